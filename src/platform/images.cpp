@@ -1,0 +1,200 @@
+// Picture loading: PNG (libpng's simplified reader) and JPEG (TurboJPEG) files decoded into the picture
+// store, sheets cut into cells, and the store's handles.
+#include "images.h"
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstring>
+
+#include "frame.h"
+#include "platform.h"
+
+static_assert(std::endian::native == std::endian::little,
+              "pictures are decoded as B, G, R, A bytes and read back as 0xAARRGGBB words");
+
+namespace {
+
+// Handle h names pictures[h - firstHandle]. Releasing the store moves firstHandle past every handle
+// given out so far, so a stale handle never names a later picture.
+std::vector<Picture> pictures;
+int firstHandle = 1;
+
+// No picture file of the game comes near this; anything larger is refused before it is read.
+constexpr size_t kMaxFileBytes = size_t{512} * 1024 * 1024;
+
+bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes) {
+  if (path == nullptr) return false;
+  FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return false;
+  bool ok = true;
+  unsigned char chunk[65536];
+  for (;;) {
+    size_t got = std::fread(chunk, 1, sizeof chunk, file);
+    if (bytes.size() + got > kMaxFileBytes) {
+      ok = false;
+      break;
+    }
+    bytes.insert(bytes.end(), chunk, chunk + got);
+    if (got < sizeof chunk) {
+      ok = std::ferror(file) == 0;
+      break;
+    }
+  }
+  std::fclose(file);
+  return ok;
+}
+
+bool SizeAccepted(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+
+bool IsPng(const std::vector<unsigned char>& bytes) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return bytes.size() >= 8 && std::memcmp(bytes.data(), kSignature, 8) == 0;
+}
+
+bool IsJpeg(const std::vector<unsigned char>& bytes) {
+  return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+bool DecodePng(const std::vector<unsigned char>& bytes, Picture& picture) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+    png_image_free(&image);
+    return false;
+  }
+  if (!SizeAccepted(image.width, image.height)) {
+    png_image_free(&image);
+    return false;
+  }
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  picture.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  // Read 16-bit files without gamma information as the sRGB they almost always are, not as linear.
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  image.format = PNG_FORMAT_BGRA;
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+  if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) == 0) {
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+bool DecodeJpeg(const std::vector<unsigned char>& bytes, Picture& picture) {
+  tjhandle decoder = tjInitDecompress();
+  if (decoder == nullptr) return false;
+  const unsigned long size = static_cast<unsigned long>(bytes.size());
+  unsigned char* data = const_cast<unsigned char*>(bytes.data());
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  bool ok = tjDecompressHeader3(decoder, data, size, &width, &height, &subsampling, &colorspace) == 0 &&
+            SizeAccepted(width, height);
+  if (ok) {
+    picture.width = width;
+    picture.height = height;
+    picture.hasAlpha = false;
+    picture.pixels.resize(static_cast<size_t>(width) * height);
+    // Any complaint, even a truncated file that the decoder would pad with grey, refuses the picture.
+    ok = tjDecompress2(decoder, data, size, reinterpret_cast<unsigned char*>(picture.pixels.data()), width,
+                       0, height, TJPF_BGRA, 0) == 0;
+  }
+  tjDestroy(decoder);
+  return ok;
+}
+
+void ClassifyPicture(Picture& picture) {
+  bool opaque = true, keyed = true;
+  for (uint32_t pixel : picture.pixels) {
+    uint32_t alpha = pixel >> 24;
+    opaque = opaque && alpha == 255;
+    keyed = keyed && (alpha == 255 || alpha == 0);
+  }
+  picture.opaque = opaque;
+  picture.keyed = keyed;
+}
+
+bool DecodePictureFile(const char* path, Picture& picture) {
+  std::vector<unsigned char> bytes;
+  if (!ReadWholeFile(path, bytes)) return false;
+  bool decoded = IsPng(bytes) ? DecodePng(bytes, picture) : IsJpeg(bytes) ? DecodeJpeg(bytes, picture) : false;
+  if (!decoded) return false;
+  if (!picture.hasAlpha) {
+    // Pure black is the colour key of pictures without alpha.
+    for (uint32_t& pixel : picture.pixels) pixel = (pixel & 0xFFFFFF) != 0 ? (pixel | 0xFF000000u) : 0;
+  }
+  ClassifyPicture(picture);
+  return true;
+}
+
+int AddPicture(Picture&& picture) {
+  pictures.push_back(std::move(picture));
+  return firstHandle + static_cast<int>(pictures.size()) - 1;
+}
+
+}  // namespace
+
+const Picture* FindPicture(int handle) {
+  if (handle < firstHandle) return nullptr;
+  size_t index = static_cast<size_t>(handle - firstHandle);
+  return index < pictures.size() ? &pictures[index] : nullptr;
+}
+
+void ReleaseAllImages() {
+  int64_t next = static_cast<int64_t>(firstHandle) + static_cast<int64_t>(pictures.size());
+  firstHandle = next > 0x40000000 ? 1 : static_cast<int>(next);
+  pictures.clear();
+  pictures.shrink_to_fit();
+}
+
+int LoadImageFromFile(const char* path, int /*flag*/) {
+  Picture picture;
+  if (!DecodePictureFile(path, picture)) return -1;
+  return AddPicture(std::move(picture));
+}
+
+int LoadImageTiles(const char* path, int count, int columns, int /*rows*/, int cellW, int cellH, int* out,
+                   int /*flag*/) {
+  if (out == nullptr) return -1;
+  Picture sheet;
+  bool ok = count > 0 && columns > 0 && SizeAccepted(cellW, cellH) &&
+            static_cast<int64_t>(count) * cellW * cellH <= kMaxPicturePixels && DecodePictureFile(path, sheet);
+  if (!ok) {
+    for (int i = 0; i < count; ++i) out[i] = -1;
+    return -1;
+  }
+  // Cell i is at column i % columns, row i / columns. A cell reaching past the sheet keeps what lies
+  // inside it; the rest is left transparent black.
+  for (int i = 0; i < count; ++i) {
+    Picture cell;
+    cell.width = cellW;
+    cell.height = cellH;
+    cell.hasAlpha = sheet.hasAlpha;
+    cell.pixels.assign(static_cast<size_t>(cellW) * cellH, 0);
+    const int64_t left = static_cast<int64_t>(i % columns) * cellW;
+    const int64_t top = static_cast<int64_t>(i / columns) * cellH;
+    const int64_t copyW = std::min<int64_t>(cellW, sheet.width - left);
+    const int64_t copyH = std::min<int64_t>(cellH, sheet.height - top);
+    for (int64_t y = 0; copyW > 0 && y < copyH; ++y) {
+      const uint32_t* from = &sheet.pixels[static_cast<size_t>((top + y) * sheet.width + left)];
+      std::memcpy(&cell.pixels[static_cast<size_t>(y * cellW)], from, static_cast<size_t>(copyW) * 4);
+    }
+    ClassifyPicture(cell);
+    out[i] = AddPicture(std::move(cell));
+  }
+  return 0;
+}
+
+int QueryImageSize(int handle, int* width, int* height) {
+  const Picture* picture = FindPicture(handle);
+  if (picture == nullptr) return -1;
+  if (width != nullptr) *width = picture->width;
+  if (height != nullptr) *height = picture->height;
+  return 0;
+}

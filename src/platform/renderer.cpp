@@ -1,0 +1,278 @@
+// The software renderer: the 640 x 480 frame, tint and alpha blend, boxes, and the plain, mirrored, part,
+// stretched and rotated picture draws.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "frame.h"
+#include "images.h"
+#include "platform.h"
+
+namespace {
+
+uint32_t frame[kScreenWidth * kScreenHeight];
+
+// The drawing state that SetTintColor and SelectBlendMode leave for later draws.
+struct DrawState {
+  bool tinted = false;          // some channel below 255
+  uint8_t tint[3][256] = {};    // per channel (r, g, b): v * t / 255
+  bool blending = false;
+  int blendAlpha = 255;
+};
+DrawState state;
+
+constexpr uint32_t kRgbMask = 0xFFFFFF;
+
+uint32_t ApplyTint(uint32_t color) {
+  return uint32_t{state.tint[0][(color >> 16) & 255]} << 16 | uint32_t{state.tint[1][(color >> 8) & 255]} << 8 |
+         state.tint[2][color & 255];
+}
+
+// src * e / 255 + dst * (255 - e) / 255 on each channel.
+uint32_t Mix(uint32_t dst, uint32_t src, int e) {
+  uint32_t result = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    int s = static_cast<int>((src >> shift) & 255), d = static_cast<int>((dst >> shift) & 255);
+    result |= static_cast<uint32_t>(s * e / 255 + d * (255 - e) / 255) << shift;
+  }
+  return result;
+}
+
+// One pixel with the current tint and blend; coverage is the picture's own alpha (255 for solid).
+inline void Compose(uint32_t& dst, uint32_t color, int coverage) {
+  if (state.tinted) color = ApplyTint(color);
+  int e = state.blending ? state.blendAlpha * coverage / 255 : coverage;
+  if (e <= 0) return;
+  dst = e >= 255 ? (color & kRgbMask) : Mix(dst, color, e);
+}
+
+// Puts n picture pixels, already in screen order, onto a frame row. Plain draws (no tint, no blend)
+// take loops the compiler can vectorise; the rest goes through Compose.
+void ComposeRow(uint32_t* dst, const uint32_t* src, int n, const Picture& picture, bool transparent) {
+  if (!state.tinted && !state.blending) {
+    if (!transparent || picture.opaque) {
+      for (int i = 0; i < n; ++i) dst[i] = src[i] & kRgbMask;
+    } else if (picture.keyed) {
+      for (int i = 0; i < n; ++i) dst[i] = (src[i] >> 24) != 0 ? (src[i] & kRgbMask) : dst[i];
+    } else {
+      for (int i = 0; i < n; ++i) {
+        uint32_t s = src[i], a = s >> 24;
+        if (a == 255) {
+          dst[i] = s & kRgbMask;
+        } else if (a != 0) {
+          dst[i] = Mix(dst[i], s, static_cast<int>(a));
+        }
+      }
+    }
+    return;
+  }
+  if (!transparent) {
+    for (int i = 0; i < n; ++i) Compose(dst[i], src[i], 255);
+  } else {
+    for (int i = 0; i < n; ++i) Compose(dst[i], src[i], static_cast<int>(src[i] >> 24));
+  }
+}
+
+// Draws the w x h block at (sx, sy) of the picture, which lies inside it, with its top-left at (x, y);
+// mirrored, its columns run right to left.
+void DrawBlock(int64_t x, int64_t y, const Picture& picture, int sx, int sy, int w, int h, bool transparent,
+               bool mirror) {
+  const int64_t left = std::max<int64_t>(x, 0), right = std::min<int64_t>(x + w, kScreenWidth);
+  const int64_t top = std::max<int64_t>(y, 0), bottom = std::min<int64_t>(y + h, kScreenHeight);
+  if (left >= right || top >= bottom) return;
+  const int n = static_cast<int>(right - left);
+  const int skip = static_cast<int>(left - x);  // columns of the block left of the frame
+  uint32_t row[kScreenWidth];
+  for (int64_t screenY = top; screenY < bottom; ++screenY) {
+    const uint32_t* source = &picture.pixels[static_cast<size_t>((sy + (screenY - y)) * picture.width + sx)];
+    uint32_t* dst = &frame[screenY * kScreenWidth + left];
+    if (!mirror) {
+      ComposeRow(dst, source + skip, n, picture, transparent);
+    } else {
+      const uint32_t* from = source + (w - 1 - skip);
+      for (int i = 0; i < n; ++i) row[i] = from[-i];
+      ComposeRow(dst, row, n, picture, transparent);
+    }
+  }
+}
+
+int64_t ClampToInt64(double v) { return static_cast<int64_t>(std::clamp(v, -1e9, 1e9)); }
+
+// cos and sin a hair away from 0 or 1 are snapped, so that quarter turns map pixels exactly.
+double Snap(double v) {
+  if (std::fabs(v) < 1e-12) return 0.0;
+  if (std::fabs(v - 1.0) < 1e-12) return 1.0;
+  if (std::fabs(v + 1.0) < 1e-12) return -1.0;
+  return v;
+}
+
+}  // namespace
+
+uint32_t* FramePixels() { return frame; }
+
+void PlotPixel(int x, int y, uint32_t color, int coverage) {
+  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+  Compose(frame[y * kScreenWidth + x], color, std::clamp(coverage, 0, 255));
+}
+
+void ResetRenderer() {
+  std::memset(frame, 0, sizeof frame);
+  SetTintColor(255, 255, 255);
+  SelectBlendMode(0, 0);
+}
+
+int ClearScreen() {
+  std::memset(frame, 0, sizeof frame);
+  return 0;
+}
+
+int SelectDrawTarget(int /*target*/) { return 0; }
+
+uint32_t PackColor(int r, int g, int b) {
+  return static_cast<uint32_t>(std::clamp(r, 0, 255)) << 16 | static_cast<uint32_t>(std::clamp(g, 0, 255)) << 8 |
+         static_cast<uint32_t>(std::clamp(b, 0, 255));
+}
+
+int SetTintColor(int r, int g, int b) {
+  const int channels[3] = {std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255)};
+  state.tinted = false;
+  for (int c = 0; c < 3; ++c) {
+    for (int v = 0; v < 256; ++v) state.tint[c][v] = static_cast<uint8_t>(v * channels[c] / 255);
+    state.tinted = state.tinted || channels[c] != 255;
+  }
+  return 0;
+}
+
+int SelectBlendMode(int mode, int alpha) {
+  state.blending = mode == 1;
+  state.blendAlpha = state.blending ? std::clamp(alpha, 0, 255) : 255;
+  return 0;
+}
+
+int DrawRect(int x1, int y1, int x2, int y2, uint32_t color, int filled) {
+  // Right and bottom edges are excluded; a box of no width or height (or a reversed one) is nothing.
+  if (x2 <= x1 || y2 <= y1) return 0;
+  const int left = std::max(x1, 0), right = std::min(x2, kScreenWidth);
+  const int top = std::max(y1, 0), bottom = std::min(y2, kScreenHeight);
+  if (left >= right || top >= bottom) return 0;
+  color &= kRgbMask;
+  if (filled) {
+    for (int y = top; y < bottom; ++y) {
+      uint32_t* dst = &frame[y * kScreenWidth];
+      if (!state.tinted && !state.blending) {
+        std::fill(dst + left, dst + right, color);
+      } else {
+        for (int x = left; x < right; ++x) Compose(dst[x], color, 255);
+      }
+    }
+    return 0;
+  }
+  // The outline: each pixel once, so that a blended outline is even at the corners.
+  for (int x = left; x < right; ++x) {
+    PlotPixel(x, y1, color);
+    if (y2 - 1 != y1) PlotPixel(x, y2 - 1, color);
+  }
+  for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, kScreenHeight); ++y) {
+    PlotPixel(x1, y, color);
+    if (x2 - 1 != x1) PlotPixel(x2 - 1, y, color);
+  }
+  return 0;
+}
+
+int DrawImage(int x, int y, int handle, int transparent) {
+  const Picture* picture = FindPicture(handle);
+  if (picture == nullptr) return -1;
+  DrawBlock(x, y, *picture, 0, 0, picture->width, picture->height, transparent != 0, false);
+  return 0;
+}
+
+int DrawImageMirrored(int x, int y, int handle, int transparent) {
+  const Picture* picture = FindPicture(handle);
+  if (picture == nullptr) return -1;
+  DrawBlock(x, y, *picture, 0, 0, picture->width, picture->height, transparent != 0, true);
+  return 0;
+}
+
+int DrawImagePart(int x, int y, int sx, int sy, int w, int h, int handle, int transparent, int mirror) {
+  const Picture* picture = FindPicture(handle);
+  if (picture == nullptr) return -1;
+  // The part is cut to the picture first (what is cut off on the left or top moves the drawing with it);
+  // mirrored, the part that remains is flipped in its own place.
+  int64_t left = sx, top = sy, right = int64_t{sx} + w, bottom = int64_t{sy} + h;
+  int64_t screenX = x, screenY = y;
+  if (left < 0) screenX -= left, left = 0;
+  if (top < 0) screenY -= top, top = 0;
+  right = std::min<int64_t>(right, picture->width);
+  bottom = std::min<int64_t>(bottom, picture->height);
+  if (w <= 0 || h <= 0 || left >= right || top >= bottom) return 0;
+  DrawBlock(screenX, screenY, *picture, static_cast<int>(left), static_cast<int>(top),
+            static_cast<int>(right - left), static_cast<int>(bottom - top), transparent != 0, mirror != 0);
+  return 0;
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transparent) {
+  const Picture* picture = FindPicture(handle);
+  if (picture == nullptr) return -1;
+  // Corners given the wrong way round draw the picture flipped over the box between them.
+  int64_t boxLeft = x1, boxRight = x2, boxTop = y1, boxBottom = y2;
+  const bool flipX = boxRight < boxLeft, flipY = boxBottom < boxTop;
+  if (flipX) std::swap(boxLeft, boxRight);
+  if (flipY) std::swap(boxTop, boxBottom);
+  const int64_t boxW = boxRight - boxLeft, boxH = boxBottom - boxTop;
+  const int64_t left = std::max<int64_t>(boxLeft, 0), right = std::min<int64_t>(boxRight, kScreenWidth);
+  const int64_t top = std::max<int64_t>(boxTop, 0), bottom = std::min<int64_t>(boxBottom, kScreenHeight);
+  if (boxW == 0 || boxH == 0 || left >= right || top >= bottom) return 0;
+  // Each screen pixel takes the picture pixel under its centre.
+  const int n = static_cast<int>(right - left);
+  int columns[kScreenWidth];
+  for (int i = 0; i < n; ++i) {
+    int column = static_cast<int>((2 * (left + i - boxLeft) + 1) * picture->width / (2 * boxW));
+    columns[i] = flipX ? picture->width - 1 - column : column;
+  }
+  uint32_t row[kScreenWidth];
+  for (int64_t screenY = top; screenY < bottom; ++screenY) {
+    int sourceY = static_cast<int>((2 * (screenY - boxTop) + 1) * picture->height / (2 * boxH));
+    if (flipY) sourceY = picture->height - 1 - sourceY;
+    const uint32_t* source = &picture->pixels[static_cast<size_t>(sourceY) * picture->width];
+    for (int i = 0; i < n; ++i) row[i] = source[columns[i]];
+    ComposeRow(&frame[screenY * kScreenWidth + left], row, n, *picture, transparent != 0);
+  }
+  return 0;
+}
+
+int DrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent, int mirror) {
+  const Picture* picture = FindPicture(handle);
+  if (picture == nullptr) return -1;
+  if (!(scale > 0) || !std::isfinite(scale) || !std::isfinite(angle)) return 0;
+  // The picture's centre goes to (x, y), scaled, then turned clockwise on the screen (y grows downward).
+  // Each screen pixel takes the picture pixel under its centre, mapped back through the turn; the centre
+  // is nudged by a hair so that pixel centres landing exactly on a picture edge fall the same way at every
+  // quarter turn.
+  const double c = Snap(std::cos(angle)), s = Snap(std::sin(angle));
+  const double w = picture->width, h = picture->height;
+  const double extentX = (std::fabs(c) * w + std::fabs(s) * h) * scale / 2;
+  const double extentY = (std::fabs(s) * w + std::fabs(c) * h) * scale / 2;
+  const int64_t left = std::max<int64_t>(ClampToInt64(std::floor(x - extentX)) - 1, 0);
+  const int64_t right = std::min<int64_t>(ClampToInt64(std::ceil(x + extentX)) + 1, kScreenWidth);
+  const int64_t top = std::max<int64_t>(ClampToInt64(std::floor(y - extentY)) - 1, 0);
+  const int64_t bottom = std::min<int64_t>(ClampToInt64(std::ceil(y + extentY)) + 1, kScreenHeight);
+  constexpr double kNudge = 1.0 / 1024;
+  const double stepXX = c / scale, stepXY = -s / scale;  // picture (x, y) per screen pixel to the right
+  const double stepYX = s / scale, stepYY = c / scale;   // picture (x, y) per screen pixel down
+  for (int64_t screenY = top; screenY < bottom; ++screenY) {
+    const double u = static_cast<double>(left) + 0.5 + kNudge - x;
+    const double v = static_cast<double>(screenY) + 0.5 + kNudge - y;
+    double px = u * stepXX + v * stepYX + w / 2;
+    double py = u * stepXY + v * stepYY + h / 2;
+    uint32_t* dst = &frame[screenY * kScreenWidth];
+    for (int64_t screenX = left; screenX < right; ++screenX, px += stepXX, py += stepXY) {
+      if (!(px >= 0 && px < w && py >= 0 && py < h)) continue;
+      int column = static_cast<int>(px);
+      if (mirror) column = picture->width - 1 - column;
+      uint32_t pixel = picture->pixels[static_cast<size_t>(static_cast<int>(py)) * picture->width + column];
+      Compose(dst[screenX], pixel, transparent ? static_cast<int>(pixel >> 24) : 255);
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,15 @@
+// What the desktop backend's window, input and sound files share: start and stop of their parts and
+// the events the window's message pump hands on.
+#pragma once
+
+#include <SDL.h>
+
+// Input (sdl_input.cpp).
+void OpenFirstController();
+void CloseController();
+void HandleControllerEvent(const SDL_Event& event);
+
+// Sound (sdl_sound.cpp). OpenAudio never fails the start: without a device the game runs silent.
+void OpenAudio();
+void CloseAudio();
+void PauseAudio(bool paused);

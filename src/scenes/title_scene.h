@@ -1,0 +1,12 @@
+// The title scene: the scrolling strip, the title picture, the walking figure and the title menu.
+#pragma once
+
+#include <cstdint>
+
+#include "stage/menu.h"
+
+struct PlayerState;
+
+extern const MenuItem titleMenuRows[3];
+
+int32_t RunTitleScene(PlayerState* player);

@@ -1,0 +1,8 @@
+// The desktop program: the game on its window.
+#include "shell/scene_loop.h"
+#include "stage/player.h"
+
+int main() {
+  static PlayerState player;
+  return RunProgram(&player);
+}

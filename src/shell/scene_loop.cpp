@@ -1,0 +1,73 @@
+// The program's start and its scene loop.
+#include "shell/scene_loop.h"
+
+#include <cstdio>
+
+#include "platform.h"
+#include "scenes/title_scene.h"
+#include "shell/shared_resources.h"
+#include "stage/player.h"
+
+int32_t sceneId = SceneTitle;
+int32_t stageNumber = 1;
+
+namespace {
+
+using Scene = int32_t (*)(PlayerState*);
+
+// The scene each scene number runs. The play, story and intermission scenes are not built yet.
+Scene SceneFor(int32_t id) {
+  switch (id) {
+    case SceneTitle:
+      return RunTitleScene;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+int RunSceneLoop(PlayerState* player, const ProgramStart& start) {
+  bool first = true;
+  int32_t lastResult = 1;
+  for (;;) {
+    InitPlayer(player);
+    player->inMap = 1;
+    sceneId = SceneTitle;
+    stageNumber = 1;
+    if (first && start.override) {
+      sceneId = start.sceneId;
+      stageNumber = start.stageNumber;
+    }
+    first = false;
+    for (;;) {
+      if (PumpMessages() != 0 || lastResult == 0) {
+        ShutdownPlatform();
+        return 0;
+      }
+      if (sceneId == SceneReset) break;
+      if (sceneId < SceneReset || sceneId > SceneIntermission) {
+        ShutdownPlatform();
+        return 0;
+      }
+      const Scene scene = SceneFor(sceneId);
+      if (!scene) {
+        std::fprintf(stderr, "perukatora: scene %d is not built yet\n", static_cast<int>(sceneId));
+        ShutdownPlatform();
+        return 0;
+      }
+      lastResult = scene(player);
+    }
+  }
+}
+
+int RunProgram(PlayerState* player, const ProgramStart& start) {
+  SetWindowTitle("ペルカトラ(仮)");
+  ChangeWindowMode(1);
+  if (InitializePlatform() == -1) return -1;
+  SelectDrawTarget(-2);
+  DrawTextAt(260, 240, "ロード中...少々お待ち下さい", PackColor(128, 128, 128), 0);
+  PresentFrame();
+  LoadSharedResources();
+  return RunSceneLoop(player, start);
+}

@@ -1,0 +1,26 @@
+// The menu rules: cursor movement on fresh presses, and the drawing of the rows and the arrow.
+#include "stage/menu.h"
+
+#include "platform.h"
+#include "shell/key_counters.h"
+
+int32_t menuCursor = 0;
+
+void MoveMenuCursor(int rowCount) {
+  // Down is tested first, so with both pressed only Down acts.
+  if (IsKeyPressed(kKeyDown)) {
+    menuCursor = (menuCursor + 1) % rowCount;
+  } else if (IsKeyPressed(kKeyUp)) {
+    menuCursor = menuCursor - 1;
+    if (menuCursor == -1) menuCursor = rowCount - 1;
+  }
+}
+
+void DrawMenuRows(const MenuItem* rows, int rowCount, int cursorX) {
+  const uint32_t white = PackColor(255, 255, 255);
+  const uint32_t yellow = PackColor(255, 255, 0);
+  for (int i = 0; i < rowCount; ++i) DrawTextFormatted(rows[i].x, rows[i].y, white, "%s", rows[i].text);
+  if (menuCursor >= 0 && menuCursor < rowCount) {
+    DrawTextFormatted(cursorX, rows[menuCursor].y, yellow, "%s", "→");
+  }
+}

@@ -1,0 +1,195 @@
+// The desktop backend, run with SDL's offscreen video and dummy audio drivers: start and shut-down,
+// the 60 Hz schedule, the window's close, sound loading and playing, and the volume scale.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform.h"
+#include "sdl/frame_pacer.h"
+#include "sdl/sound_volume.h"
+
+namespace {
+
+// A 16-bit mono WAV of a square wave: frames samples at 22050 Hz.
+std::string WriteWav(const std::string& name, int frames) {
+  const std::string path = testing::TempDir() + name;
+  auto u32 = [](std::vector<unsigned char>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+  };
+  auto u16 = [](std::vector<unsigned char>& out, uint16_t v) {
+    out.push_back(static_cast<unsigned char>(v));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+  };
+  std::vector<unsigned char> bytes;
+  const uint32_t dataSize = static_cast<uint32_t>(frames) * 2;
+  bytes.insert(bytes.end(), {'R', 'I', 'F', 'F'});
+  u32(bytes, 36 + dataSize);
+  bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  u32(bytes, 16);
+  u16(bytes, 1);  // PCM
+  u16(bytes, 1);  // mono
+  u32(bytes, 22050);
+  u32(bytes, 22050 * 2);
+  u16(bytes, 2);
+  u16(bytes, 16);
+  bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
+  u32(bytes, dataSize);
+  for (int i = 0; i < frames; ++i) u16(bytes, (i / 50) % 2 ? 0x2000 : 0xE000);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  return path;
+}
+
+std::string WriteBytes(const std::string& name, const std::string& text) {
+  const std::string path = testing::TempDir() + name;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+  return path;
+}
+
+// The backend's window: window ids count up over the starts of a run.
+SDL_Window* FindWindow() {
+  for (Uint32 id = 1; id < 100; ++id)
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  return nullptr;
+}
+
+class SdlBackend : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // CTest sets these; a direct run of the test program gets them here.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  void SetUp() override {
+    SetWindowTitle("ペルカトラ(仮)");
+    ChangeWindowMode(1);
+    ASSERT_EQ(InitializePlatform(), 0);
+  }
+  void TearDown() override { ShutdownPlatform(); }
+};
+
+TEST_F(SdlBackend, StartsAgainAfterShutDownAndShutDownTwiceIsHarmless) {
+  EXPECT_EQ(ShutdownPlatform(), 0);
+  EXPECT_EQ(ShutdownPlatform(), 0);
+  ASSERT_EQ(InitializePlatform(), 0);
+  SDL_Window* window = FindWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "ペルカトラ(仮)");
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
+  EXPECT_EQ(PresentFrame(), 0);
+  EXPECT_EQ(PumpMessages(), 0);
+}
+
+TEST_F(SdlBackend, PresentHoldsSixtyFramesPerSecond) {
+  PresentFrame();  // the schedule starts here
+  const uint64_t start = SDL_GetPerformanceCounter();
+  for (int frame = 0; frame < 30; ++frame) ASSERT_EQ(PresentFrame(), 0);
+  const double seconds =
+      static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  EXPECT_GT(seconds, 0.4);
+  EXPECT_LT(seconds, 0.8);
+}
+
+TEST_F(SdlBackend, ClosedWindowStaysClosed) {
+  EXPECT_EQ(PumpMessages(), 0);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_NE(PumpMessages(), 0);
+  EXPECT_NE(PumpMessages(), 0);
+  EXPECT_NE(PresentFrame(), 0);
+}
+
+TEST_F(SdlBackend, NoKeyIsDownWithoutInput) {
+  PumpMessages();
+  EXPECT_EQ(ReadInputBits(0x1001), 0);
+  EXPECT_EQ(IsKeyDown(kKeyEscape), 0);
+}
+
+TEST_F(SdlBackend, ShortSoundPlaysUpToThreeCopiesAndStopsThemAll) {
+  const int sound = LoadSound(WriteWav("short.wav", 22050).c_str(), 3, -1);  // one second
+  ASSERT_GE(sound, 1);
+  for (int play = 0; play < 4; ++play) EXPECT_EQ(StartSound(sound, kPlayOnce, 1), 0);
+  EXPECT_EQ(Mix_Playing(-1), 3);  // the fourth start took over the first copy
+  EXPECT_EQ(StopSound(sound), 0);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlBackend, LongSoundStreamsAsMusicWithItsVolume) {
+  // Twelve seconds of 16-bit mono at 22050 Hz: over half a megabyte, so it is streamed.
+  const int track = LoadSound(WriteWav("long.wav", 22050 * 12).c_str(), 3, -1);
+  ASSERT_GE(track, 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(SetSoundVolume(120, track), 0);
+  EXPECT_EQ(StartSound(track, kPlayLoop, 1), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MixerVolume(120));
+  EXPECT_EQ(StopSound(track), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(SdlBackend, UnusableSoundsGiveMinusOneAndPlayAsNothing) {
+  EXPECT_EQ(LoadSound((testing::TempDir() + "missing.ogg").c_str(), 3, -1), -1);
+  EXPECT_EQ(LoadSound(WriteBytes("text.mp3", "not a sound at all").c_str(), 3, -1), -1);
+  EXPECT_EQ(LoadSound(WriteBytes("empty.wav", "").c_str(), 3, -1), -1);
+  // A WAV header over nothing: it looks like a sound but does not decode.
+  EXPECT_EQ(LoadSound(WriteBytes("broken.wav", "RIFF\x04\0\0\0WAVE").c_str(), 3, -1), -1);
+  for (int handle : {-1, 0, 99}) {
+    EXPECT_EQ(StartSound(handle, kPlayOnce, 1), -1);
+    EXPECT_EQ(StopSound(handle), -1);
+    EXPECT_EQ(SetSoundVolume(120, handle), -1);
+  }
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(SoundVolume, RunsFromSilenceToFullWithoutGoingBack) {
+  EXPECT_EQ(MixerVolume(0), 0);
+  EXPECT_EQ(MixerVolume(-5), 0);
+  EXPECT_EQ(MixerVolume(255), kMixerFullVolume);
+  EXPECT_EQ(MixerVolume(300), kMixerFullVolume);
+  EXPECT_GE(MixerVolume(1), 1);
+  for (int volume = 1; volume <= 255; ++volume) EXPECT_GE(MixerVolume(volume), MixerVolume(volume - 1)) << volume;
+  // The game's 120 is quiet but clearly audible (about -26 dB); 250 is just under full.
+  EXPECT_NEAR(SoundVolumeDecibels(120), -26.5, 0.1);
+  EXPECT_EQ(MixerVolume(120), 6);
+  EXPECT_EQ(MixerVolume(250), 114);
+}
+
+TEST(FramePacer, KeepsAnExactScheduleAndStartsOverAfterAStall) {
+  const uint64_t frequency = 1'000'000'007;  // a frequency 60 does not divide
+  FramePacer pacer;
+  EXPECT_EQ(NextFrameDue(pacer, 500, frequency), 500u);  // the first frame waits for nothing
+  uint64_t due = 0;
+  for (int frame = 1; frame <= 60; ++frame) due = NextFrameDue(pacer, due ? due : 500, frequency);
+  EXPECT_EQ(due, 500 + frequency);  // sixty frames take exactly one second
+  // Two frames late: the schedule keeps its times, so the next frames catch up.
+  const uint64_t period = frequency / 60;
+  const uint64_t next = NextFrameDue(pacer, due + 2 * period, frequency);
+  EXPECT_EQ(next, 500 + 61 * frequency / 60);
+  // Ten frames late: no racing through the missed frames; the schedule starts again from now.
+  const uint64_t late = next + 10 * period;
+  EXPECT_EQ(NextFrameDue(pacer, late, frequency), late);
+  EXPECT_EQ(NextFrameDue(pacer, late, frequency), late + frequency / 60);
+}
+
+TEST(FramePacer, StaysExactOverLongRuns) {
+  const uint64_t frequency = 1'000'000'007;
+  FramePacer pacer;
+  uint64_t due = NextFrameDue(pacer, 0, frequency);
+  for (int frame = 1; frame <= 60 * 60 * 3 + 30; ++frame) due = NextFrameDue(pacer, due, frequency);
+  EXPECT_EQ(due, 180 * frequency + frequency / 2);  // three minutes and half a second
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Helpers shared by the test suites: a scratch working directory, pictures written on the fly, runs
+// of the whole program on the headless backend, and reading the frame.
+#pragma once
+
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame.h"
+#include "headless.h"
+#include "platform.h"
+#include "shell/scene_loop.h"
+
+namespace test {
+
+// A fresh temporary directory that is the working directory while the object lives.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    char pattern[] = "/tmp/perukatora-test-XXXXXX";
+    path_ = mkdtemp(pattern);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+  }
+  ~ScratchDir() {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+  // Makes ./sozai the generated sample content.
+  void LinkSampleContent() const { std::filesystem::create_directory_symlink(CONTENT_DIR, path_ / "sozai"); }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+// Writes an RGBA picture (pixels 0xAARRGGBB, row by row) as a PNG; alpha false writes RGB.
+inline void WritePng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels,
+                     bool alpha = true) {
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent);
+  std::vector<uint8_t> bytes;
+  for (uint32_t p : pixels) {
+    bytes.push_back((p >> 16) & 0xFF);
+    bytes.push_back((p >> 8) & 0xFF);
+    bytes.push_back(p & 0xFF);
+    if (alpha) bytes.push_back(p >> 24);
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr);
+  png_image_free(&image);
+}
+
+// A picture of one colour.
+inline void WriteSolidPng(const std::string& path, int width, int height, uint32_t argb, bool alpha = true) {
+  WritePng(path, width, height, std::vector<uint32_t>(width * height, argb), alpha);
+}
+
+inline uint32_t PixelAt(int x, int y) { return FramePixels()[y * kScreenWidth + x]; }
+
+inline std::vector<HeadlessStep> Script(const std::string& text) {
+  std::vector<HeadlessStep> steps;
+  std::string error;
+  if (!ParseInputScript(text, &steps, &error)) std::abort();
+  return steps;
+}
+
+// Runs the whole program on the headless backend with an input script. The hook sees every present
+// (1-based count) and may stop the run by returning false. Returns the program's exit status.
+inline int RunGame(const std::string& script, const std::function<bool(int)>& hook, PlayerState* player,
+                   const ProgramStart& start = {}) {
+  HeadlessReset();
+  HeadlessSetInput(Script(script));
+  if (hook) HeadlessSetPresentHook(hook);
+  try {
+    return RunProgram(player, start);
+  } catch (const HeadlessExit& exit) {
+    return exit.code;
+  } catch (const HeadlessStop&) {
+    return 0;
+  }
+}
+
+}  // namespace test

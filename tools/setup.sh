@@ -1,0 +1,40 @@
+# Shared set-up of ./play and ./test: installs the Debian packages the build needs when they are missing.
+# As root they are installed with apt-get; otherwise the exact apt-get line is printed and the set-up stops.
+
+PACKAGES=(cmake g++ make pkg-config python3 python3-pil libsdl2-dev libsdl2-mixer-dev libpng-dev
+          libturbojpeg0-dev unifont lame vorbis-tools libgtest-dev libgmock-dev)
+
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "These packages are missing; install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get install -y --no-install-recommends "${missing[@]}" ||
+    { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
+}
+
+# build_tree DIR TYPE [CMAKE ARGUMENTS...]: configures and builds one build tree.
+build_tree() {
+  local dir=$1 type=$2
+  shift 2
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}
+
+# install_content DIR: makes the content generated in build tree DIR available under run/sozai.
+install_content() {
+  mkdir -p run
+  rm -rf run/sozai
+  cp -r "$1/sozai" run/sozai
+}
