@@ -255,6 +255,9 @@ int main(int argc, char** argv) {
     const int frames = HeadlessPresentCount();
     std::printf("%d frames in %.3f s: %.1f frames/s\n", frames, seconds, seconds > 0 ? frames / seconds : 0.0);
   }
+  if (!options.quiet) {
+    std::fprintf(stderr, "perukatora-replay: %d frames, exit status %d\n", HeadlessPresentCount(), status);
+  }
   if (shotFailed && status == 0) status = 1;
   return status < 0 ? 1 : status;
 }
