@@ -3,11 +3,12 @@
 // (x*.png) is refused with -1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,10 +20,6 @@
 namespace {
 
 const std::filesystem::path kSuite = std::filesystem::path(TESTDATA_DIR) / "pngsuite";
-
-// Images whose reference pixels a correct decoder does not reproduce, with the reason.
-const std::map<std::string, std::string> kExceptions = {
-};
 
 // The flat array of numbers in a reference file.
 std::vector<int> ReadReference(const std::filesystem::path& path) {
@@ -55,10 +52,16 @@ std::vector<std::string> SuiteNames() {
 // Compares a decoded picture with its reference; returns "" or what differs first.
 std::string CompareWithReference(const std::string& name, const Picture& picture) {
   const bool sixteenBit = name.size() >= 2 && name.substr(name.size() - 2) == "16";
-  std::vector<int> ref = ReadReference(kSuite / "json" / (sixteenBit ? name + "_to8.json" : name + ".json"));
+  std::filesystem::path reference = kSuite / "json" / (name + "_to8.json");
+  if (!std::filesystem::exists(reference)) reference = kSuite / "json" / (name + ".json");
+  std::vector<int> ref = ReadReference(reference);
+  // Some 16-bit images have their reference only at 16 bits.
+  if (std::any_of(ref.begin(), ref.end(), [](int v) { return v > 255; })) {
+    for (int& v : ref) v = (v * 255 + 32767) / 65535;
+  }
   if (ref.size() != picture.pixels.size() * 4) {
-    return "reference has " + std::to_string(ref.size()) + " values for " + std::to_string(picture.width) + "x" +
-           std::to_string(picture.height);
+    return "reference has " + std::to_string(ref.size()) + " values for " + std::to_string(picture.width) +
+           "x" + std::to_string(picture.height);
   }
   // 16-bit samples reduced to 8 bits may round either way.
   const int tolerance = sixteenBit ? 1 : 0;
@@ -78,8 +81,8 @@ std::string CompareWithReference(const std::string& name, const Picture& picture
     if (!same && mismatches++ == 0) {
       char text[160];
       std::snprintf(text, sizeof text, "pixel %zu (%d, %d): got %d,%d,%d,%d, reference %d,%d,%d,%d", i,
-                    static_cast<int>(i % picture.width), static_cast<int>(i / picture.width), r, g, b, a, rr, rg,
-                    rb, ra);
+                    static_cast<int>(i % picture.width), static_cast<int>(i / picture.width), r, g, b, a, rr,
+                    rg, rb, ra);
       first = text;
     }
   }
@@ -96,20 +99,16 @@ TEST(PngSuite, ValidImagesDecodeToTheirReferencePixels) {
     ASSERT_GT(handle, 0);
     const Picture* picture = FindPicture(handle);
     ASSERT_NE(picture, nullptr);
-    // Colour types 4 and 6 carry alpha.
-    const char colourType = name[4];
-    if (colourType == '4' || colourType == '6') {
-      EXPECT_TRUE(picture->hasAlpha);
-    }
-    const std::string difference = CompareWithReference(name, *picture);
-    if (kExceptions.count(name) != 0) {
-      EXPECT_NE(difference, "") << "listed as an exception but matches: " << kExceptions.at(name);
-    } else {
-      EXPECT_EQ(difference, "");
-      ++checked;
-    }
+    // A picture has alpha when its colour type carries it (4, 6) or it has a transparent colour.
+    std::ifstream file(kSuite / "png" / (name + ".png"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(picture->hasAlpha, name[4] == '4' || name[4] == '6' || bytes.find("tRNS") != std::string::npos);
+    // Colour-space chunks are ignored by the loader, so the gamma and chromaticity images (g*, c*)
+    // match the stored values too.
+    EXPECT_EQ(CompareWithReference(name, *picture), "");
+    ++checked;
   }
-  EXPECT_GT(checked, 140);
+  EXPECT_EQ(checked, 161);
   ReleaseAllImages();
 }
 

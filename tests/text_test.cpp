@@ -100,10 +100,12 @@ TEST(TextFont, EveryShiftJisCharacterHasItsCell) {
       if (trail == 0x7F) continue;
       const char raw[2] = {static_cast<char>(lead), static_cast<char>(trail)};
       const std::string text = ConvertShiftJisToUtf8(raw, 2);
-      if (text == "??") continue;  // not a character
+      if (text[0] == '?') continue;  // not a character
+      const auto* utf8 = reinterpret_cast<const unsigned char*>(text.data());
       uint32_t codePoint = 0;
-      ASSERT_EQ(text.size(), 3u) << std::hex << lead << " " << trail;
-      codePoint = ((text[0] & 0x0F) << 12) | ((text[1] & 0x3F) << 6) | (text[2] & 0x3F);
+      if (text.size() == 2) codePoint = ((utf8[0] & 0x1F) << 6) | (utf8[1] & 0x3F);
+      if (text.size() == 3) codePoint = ((utf8[0] & 0x0F) << 12) | ((utf8[1] & 0x3F) << 6) | (utf8[2] & 0x3F);
+      ASSERT_NE(codePoint, 0u) << std::hex << lead << " " << trail;  // one character of the first plane
       EXPECT_EQ(MeasureTextWidth(text.c_str()), 16) << std::hex << lead << " " << trail;
       // The user-defined area has no glyphs in any font.
       if (codePoint < 0xE000 || codePoint > 0xF8FF) {
@@ -124,8 +126,8 @@ TEST(TextFont, DrawsGlyphPixelsInTheColour) {
   EXPECT_EQ(Snapshot(100, 50, 8, 16), HexGlyph(a, 8));
   EXPECT_EQ(Snapshot(108, 50, 16, 16), HexGlyph(arrow, 16, 4));
   EXPECT_EQ(Snapshot(124, 50, 8, 16), HexGlyph(a, 8));
-  // Nothing outside the three cells.
-  EXPECT_EQ(CountLitPixels(), 2 * 18 + 11);
+  // Nothing outside the three cells: "A" has 24 pixels, "→" 11.
+  EXPECT_EQ(CountLitPixels(), 2 * 24 + 11);
 
   ResetRenderer();
   DrawTextAt(0, 0, "A", PackColor(0x12, 0x34, 0x56));
@@ -147,7 +149,7 @@ TEST(TextFont, ClipsAtTheFrameEdges) {
   ResetRenderer();
   DrawTextAt(-8, 0, "AA", 0xFFFFFF);  // the first "A" lies wholly left of the frame
   EXPECT_EQ(Snapshot(0, 0, 8, 16), HexGlyph(a, 8));
-  EXPECT_EQ(CountLitPixels(), 18);
+  EXPECT_EQ(CountLitPixels(), 24);
 
   ResetRenderer();
   DrawTextAt(636, 470, "A", 0xFFFFFF);  // only its top-left corner is inside
@@ -197,13 +199,13 @@ TEST(TextEncoding, ShiftJisToUtf8) {
     std::string utf8;
   } cases[] = {
       {"\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD", "こんにちは"},
-      {"HP\x81\xA8" "10", "HP→10"},
+      {std::string("HP\x81\xA8") + "10", "HP→10"},
       {"\xB1\xDF", "ｱﾟ"},                      // half-width katakana
-      {"\\~\x81\x60", "\\~\xEF\xBD\x9E"},       // CP932: 0x5C and 0x7E are ASCII; 0x8160 is U+FF5E
-      {"\x87\x40\xED\x40", "①纊"},              // NEC and IBM extensions
-      {"\x80" "A\xFD", "?A?"},                   // bytes that start no character
-      {"\x82\x20" "b", "? b"},                   // a lead byte without its second byte
-      {"ab\x82", "ab?"},                         // a character cut off at the end
+      {"\\~\x81\x60", "\\~\xEF\xBD\x9E"},      // CP932: 0x5C and 0x7E are ASCII; 0x8160 is U+FF5E
+      {"\x87\x40\xED\x40", "①纊"},             // NEC and IBM extensions
+      {std::string("\x80") + "A\xFD", "?A?"},  // bytes that start no character
+      {"\x82 b", "? b"},                       // a lead byte without its second byte
+      {"ab\x82", "ab?"},                       // a character cut off at the end
       {std::string("a\0b", 3), std::string("a\0b", 3)},
       {"", ""},
   };
@@ -211,7 +213,7 @@ TEST(TextEncoding, ShiftJisToUtf8) {
     EXPECT_EQ(ConvertShiftJisToUtf8(c.shiftJis.data(), c.shiftJis.size()), c.utf8) << c.utf8;
   }
   EXPECT_EQ(ConvertShiftJisToUtf8(nullptr, 5), "");
-  const std::string big(5000, '\x82');  // a long run of invalid input
+  const std::string big(5000, '\x80');  // a long run of bytes that start no character
   EXPECT_EQ(ConvertShiftJisToUtf8(big.data(), big.size()), std::string(5000, '?'));
 }
 
@@ -222,8 +224,8 @@ TEST(TextEncoding, Utf8ToShiftJis) {
   } cases[] = {
       {"あいう→", "\x82\xA0\x82\xA2\x82\xA4\x81\xA8"},
       {"ｱ", "\xB1"},
-      {"a\xF0\x9F\x98\x80" "b", "a?b"},  // no Shift-JIS form
-      {"a\xFF" "b\xE3\x81", "a?b?"},     // invalid and cut-off UTF-8
+      {std::string("a\xF0\x9F\x98\x80") + "b", "a?b"},  // no Shift-JIS form
+      {std::string("a\xFF") + "b\xE3\x81", "a?b?"},     // invalid and cut-off UTF-8
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ConvertUtf8ToShiftJis(c.utf8.data(), c.utf8.size()), c.shiftJis) << c.utf8;

@@ -99,13 +99,17 @@ class Sprite:
         self.img = new(w, h)
 
     # Shapes are given as functions that draw white on an ImageDraw of a mask.
-    def part(self, shape, color, shade=0.72, light=1.18, depth=2, ink=True, light_width=1):
+    def part(self, shape, color, shade=0.72, light=1.18, depth=2, ink=True, light_width=1,
+             open_to=None):
         mask = new_mask((self.w, self.h))
         shape(ImageDraw.Draw(mask))
-        self.paint(mask, color, shade, light, depth, ink, light_width)
+        self.paint(mask, color, shade, light, depth, ink, light_width, open_to)
         return mask
 
-    def paint(self, mask, color, shade=0.72, light=1.18, depth=2, ink=True, light_width=1):
+    def paint(self, mask, color, shade=0.72, light=1.18, depth=2, ink=True, light_width=1,
+              open_to=None):
+        """open_to: a mask of an earlier part that this one grows out of; no outline is drawn over it,
+        so the two read as one shape (a muzzle out of a head)."""
         layer = new(self.w, self.h)
         fill_mask(layer, mask, color)
         if shade:
@@ -114,7 +118,10 @@ class Sprite:
             fill_mask(layer, ImageChops.subtract(rim(mask, -light_width, -light_width),
                                                  rim(mask, depth, depth)), mul(color, light))
         if ink:
-            layer = outline(layer, INK if ink is True else ink)
+            ring = ImageChops.subtract(grow(mask), mask)
+            if open_to is not None:
+                ring = ImageChops.subtract(ring, open_to)
+            fill_mask(layer, ring, INK if ink is True else ink)
         self.img.alpha_composite(layer)
 
     # Convenience shapes.

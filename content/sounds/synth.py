@@ -8,6 +8,7 @@ import operator
 import os
 import random
 import subprocess
+import sys
 import tempfile
 import wave
 
@@ -201,7 +202,7 @@ class Track:
 def to_pcm(sig):
     """16-bit little-endian PCM bytes, clipped softly."""
     out = array.array("h", (int(32767 * (v if -0.98 < v < 0.98 else math.tanh(v))) for v in sig))
-    if os.sys.byteorder != "little":
+    if sys.byteorder != "little":
         out.byteswap()
     return out.tobytes()
 

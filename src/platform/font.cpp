@@ -15,7 +15,7 @@ constexpr int kGlyphHeight = 16;
 
 struct FontGlyph {
   uint16_t codePoint;
-  uint8_t cellWidth;       // 8 or 16
+  uint8_t cellWidth;      // 8 or 16
   uint32_t bitmapOffset;  // 16 rows of cellWidth / 8 bytes in kFontBitmaps
 };
 
@@ -24,8 +24,8 @@ struct FontGlyph {
 const FontGlyph* FindGlyph(uint32_t codePoint) {
   if (codePoint > 0xFFFF) return nullptr;
   const FontGlyph* end = kFontGlyphs + kFontGlyphCount;
-  const FontGlyph* found = std::lower_bound(
-      kFontGlyphs, end, codePoint, [](const FontGlyph& g, uint32_t c) { return g.codePoint < c; });
+  const FontGlyph* found = std::lower_bound(kFontGlyphs, end, codePoint,
+                                            [](const FontGlyph& g, uint32_t c) { return g.codePoint < c; });
   if (found == end || found->codePoint != codePoint) return nullptr;
   return found;
 }

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "frame.h"
 #include "platform.h"
@@ -62,7 +63,35 @@ bool IsJpeg(const std::vector<unsigned char>& bytes) {
   return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-bool DecodePng(const std::vector<unsigned char>& bytes, Picture& picture) {
+uint32_t ReadBigEndian32(const unsigned char* p) {
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+// Pictures are drawn with the colour values stored in them, as every picture of the game is painted:
+// the colour-space chunks (gamma, chromaticities, sRGB intent, ICC profile, cICP) are taken out before
+// decoding, so that the decoder does not convert a file that declares, say, linear gamma. The rest of
+// the file is kept byte for byte; where the chunk layout stops making sense the remainder is kept as it
+// is and the decoder judges it.
+std::vector<unsigned char> WithoutColourSpaceChunks(const std::vector<unsigned char>& bytes) {
+  std::vector<unsigned char> kept(bytes.begin(), bytes.begin() + 8);
+  kept.reserve(bytes.size());
+  size_t at = 8;
+  while (bytes.size() - at >= 12) {
+    const uint64_t chunkSize = uint64_t{ReadBigEndian32(&bytes[at])} + 12;
+    if (chunkSize > bytes.size() - at) break;
+    const char* type = reinterpret_cast<const char*>(&bytes[at + 4]);
+    const bool colourSpace = std::memcmp(type, "gAMA", 4) == 0 || std::memcmp(type, "cHRM", 4) == 0 ||
+                             std::memcmp(type, "sRGB", 4) == 0 || std::memcmp(type, "iCCP", 4) == 0 ||
+                             std::memcmp(type, "cICP", 4) == 0;
+    if (!colourSpace) kept.insert(kept.end(), bytes.begin() + at, bytes.begin() + at + chunkSize);
+    at += chunkSize;
+  }
+  kept.insert(kept.end(), bytes.begin() + at, bytes.end());
+  return kept;
+}
+
+bool DecodePng(const std::vector<unsigned char>& file, Picture& picture) {
+  const std::vector<unsigned char> bytes = WithoutColourSpaceChunks(file);
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -77,13 +106,34 @@ bool DecodePng(const std::vector<unsigned char>& bytes, Picture& picture) {
   picture.width = static_cast<int>(image.width);
   picture.height = static_cast<int>(image.height);
   picture.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-  // Read 16-bit files without gamma information as the sRGB they almost always are, not as linear.
-  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-  image.format = PNG_FORMAT_BGRA;
   picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-  if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) == 0) {
+  if ((image.format & PNG_FORMAT_FLAG_LINEAR) == 0) {
+    image.format = PNG_FORMAT_BGRA;
+    if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) == 0) {
+      png_image_free(&image);
+      return false;
+    }
+    return true;
+  }
+  // 16-bit files are read at 16 bits and brought to 8 here: the reader's own reduction to 8 bits
+  // scrambles interlaced files in some libpng releases. Without a gamma chunk the reader takes 16-bit
+  // samples as linear, and linear output leaves them as they are, only with the colour premultiplied by
+  // alpha, which is undone on the way down.
+  image.format = PNG_FORMAT_LINEAR_RGB_ALPHA;
+  std::vector<uint16_t> wide(picture.pixels.size() * 4);
+  if (png_image_finish_read(&image, nullptr, wide.data(), 0, nullptr) == 0) {
     png_image_free(&image);
     return false;
+  }
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    const uint16_t* sample = &wide[i * 4];
+    const uint32_t alpha = sample[3];
+    uint32_t pixel = (alpha * 255 + 32767) / 65535 << 24;
+    for (int c = 0; c < 3; ++c) {
+      uint32_t value = alpha == 0 ? 0 : std::min<uint32_t>((sample[c] * 510u + alpha) / (2 * alpha), 255);
+      pixel |= value << (16 - 8 * c);
+    }
+    picture.pixels[i] = pixel;
   }
   return true;
 }
@@ -102,8 +152,8 @@ bool DecodeJpeg(const std::vector<unsigned char>& bytes, Picture& picture) {
     picture.hasAlpha = false;
     picture.pixels.resize(static_cast<size_t>(width) * height);
     // Any complaint, even a truncated file that the decoder would pad with grey, refuses the picture.
-    ok = tjDecompress2(decoder, data, size, reinterpret_cast<unsigned char*>(picture.pixels.data()), width,
-                       0, height, TJPF_BGRA, 0) == 0;
+    ok = tjDecompress2(decoder, data, size, reinterpret_cast<unsigned char*>(picture.pixels.data()), width, 0,
+                       height, TJPF_BGRA, 0) == 0;
   }
   tjDestroy(decoder);
   return ok;
@@ -121,9 +171,15 @@ void ClassifyPicture(Picture& picture) {
 }
 
 bool DecodePictureFile(const char* path, Picture& picture) {
-  std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(path, bytes)) return false;
-  bool decoded = IsPng(bytes) ? DecodePng(bytes, picture) : IsJpeg(bytes) ? DecodeJpeg(bytes, picture) : false;
+  bool decoded = false;
+  try {
+    std::vector<unsigned char> bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    decoded = IsPng(bytes) ? DecodePng(bytes, picture) : IsJpeg(bytes) && DecodeJpeg(bytes, picture);
+  } catch (const std::bad_alloc&) {
+    // A picture too large for the memory left is a failed load like any other.
+    return false;
+  }
   if (!decoded) return false;
   if (!picture.hasAlpha) {
     // Pure black is the colour key of pictures without alpha.
@@ -164,7 +220,8 @@ int LoadImageTiles(const char* path, int count, int columns, int /*rows*/, int c
   if (out == nullptr) return -1;
   Picture sheet;
   bool ok = count > 0 && columns > 0 && SizeAccepted(cellW, cellH) &&
-            static_cast<int64_t>(count) * cellW * cellH <= kMaxPicturePixels && DecodePictureFile(path, sheet);
+            static_cast<int64_t>(count) * cellW * cellH <= kMaxPicturePixels &&
+            DecodePictureFile(path, sheet);
   if (!ok) {
     for (int i = 0; i < count; ++i) out[i] = -1;
     return -1;

@@ -11,9 +11,9 @@
 struct Picture {
   int width = 0;
   int height = 0;
-  bool hasAlpha = false;  // from the file: an alpha channel or a transparent colour (tRNS)
-  bool opaque = false;    // every AA is 255: transparent draws are plain copies
-  bool keyed = false;     // every AA is 0 or 255: transparent draws pick pixels without mixing
+  bool hasAlpha = false;         // from the file: an alpha channel or a transparent colour (tRNS)
+  bool opaque = false;           // every AA is 255: transparent draws are plain copies
+  bool keyed = false;            // every AA is 0 or 255: transparent draws pick pixels without mixing
   std::vector<uint32_t> pixels;  // width * height, row by row
 };
 

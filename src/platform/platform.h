@@ -63,6 +63,8 @@ int ReadFileLine(char* buffer, int size, int file);  // 0, or -1 at end of file
 int ReadFileByte(int file);                          // the byte, or 0xFF at end of file
 int SeekFile(int file, long offset, int origin);     // origin 1: from the current position
 int IsFileAtEnd(int file);
+// The 1-based line of the current position, for messages about a malformed file.
+int QueryFileLine(int file);
 
 // The message box, and the end of the program.
 int ShowMessageBox(const char* title, const char* text);

@@ -15,62 +15,110 @@ uint32_t frame[kScreenWidth * kScreenHeight];
 
 // The drawing state that SetTintColor and SelectBlendMode leave for later draws.
 struct DrawState {
-  bool tinted = false;          // some channel below 255
-  uint8_t tint[3][256] = {};    // per channel (r, g, b): v * t / 255
+  bool tinted = false;  // some channel below 255
+  uint32_t tintR = 255, tintG = 255, tintB = 255;
   bool blending = false;
-  int blendAlpha = 255;
+  uint32_t blendAlpha = 255;
 };
 DrawState state;
 
 constexpr uint32_t kRgbMask = 0xFFFFFF;
 
-uint32_t ApplyTint(uint32_t color) {
-  return uint32_t{state.tint[0][(color >> 16) & 255]} << 16 | uint32_t{state.tint[1][(color >> 8) & 255]} << 8 |
-         state.tint[2][color & 255];
+// x / 255 for 0 <= x <= 65534, without a division.
+constexpr uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// The same on two 16-bit lanes at once (bits 0-15 and 16-31), each at most 65025: red and blue together.
+constexpr uint32_t Div255Pair(uint32_t x) {
+  return ((x + 0x00010001 + ((x >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
 }
 
-// src * e / 255 + dst * (255 - e) / 255 on each channel.
-uint32_t Mix(uint32_t dst, uint32_t src, int e) {
-  uint32_t result = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    int s = static_cast<int>((src >> shift) & 255), d = static_cast<int>((dst >> shift) & 255);
-    result |= static_cast<uint32_t>(s * e / 255 + d * (255 - e) / 255) << shift;
-  }
-  return result;
+// Each channel times t / 255.
+inline uint32_t Tint(uint32_t color, uint32_t r, uint32_t g, uint32_t b) {
+  return Div255(((color >> 16) & 255) * r) << 16 | Div255(((color >> 8) & 255) * g) << 8 |
+         Div255((color & 255) * b);
+}
+
+// src * e / 255 + dst * (255 - e) / 255 on each channel; e = 255 gives src and e = 0 dst, exactly.
+inline uint32_t Mix(uint32_t dst, uint32_t src, uint32_t e) {
+  const uint32_t f = 255 - e;
+  const uint32_t redBlue = Div255Pair((src & 0xFF00FF) * e) + Div255Pair((dst & 0xFF00FF) * f);
+  const uint32_t green = Div255(((src >> 8) & 255) * e) + Div255(((dst >> 8) & 255) * f);
+  return redBlue | green << 8;
 }
 
 // One pixel with the current tint and blend; coverage is the picture's own alpha (255 for solid).
-inline void Compose(uint32_t& dst, uint32_t color, int coverage) {
-  if (state.tinted) color = ApplyTint(color);
-  int e = state.blending ? state.blendAlpha * coverage / 255 : coverage;
-  if (e <= 0) return;
-  dst = e >= 255 ? (color & kRgbMask) : Mix(dst, color, e);
+inline void Compose(uint32_t& dst, uint32_t color, uint32_t coverage) {
+  if (state.tinted) color = Tint(color, state.tintR, state.tintG, state.tintB);
+  if (state.blending) coverage = Div255(state.blendAlpha * coverage);
+  dst = Mix(dst, color, coverage);
 }
 
-// Puts n picture pixels, already in screen order, onto a frame row. Plain draws (no tint, no blend)
-// take loops the compiler can vectorise; the rest goes through Compose.
+// The tint as a factor for each byte of a row of pixels (blue, green, red, alpha; alpha kept), so that
+// tinting a row is one loop of byte products the compiler can vectorise.
+uint16_t tintFactors[4 * kScreenWidth];
+
+void TintRow(uint32_t* out, const uint32_t* src, int n) {
+  const uint8_t* from = reinterpret_cast<const uint8_t*>(src);
+  uint8_t* to = reinterpret_cast<uint8_t*>(out);
+  for (int i = 0; i < 4 * n; ++i) {
+    // Kept in 16 bits (the product is at most 65025) so that eight bytes go through at once.
+    const uint16_t product = static_cast<uint16_t>(from[i] * tintFactors[i]);
+    to[i] = static_cast<uint8_t>(static_cast<uint16_t>(product + 1 + (product >> 8)) >> 8);
+  }
+}
+
+// The blend at its fixed opacity as factors for each byte of a row (blue, green, red, and 0 for the
+// unused top byte), for the picture and for the frame.
+uint16_t blendFactors[4 * kScreenWidth];
+uint16_t keepFactors[4 * kScreenWidth];
+
+// out = the picture's row src blended over the frame's row dst (out may be dst).
+void BlendRow(uint32_t* out, const uint32_t* dst, const uint32_t* src, int n) {
+  const uint8_t* from = reinterpret_cast<const uint8_t*>(src);
+  const uint8_t* under = reinterpret_cast<const uint8_t*>(dst);
+  uint8_t* to = reinterpret_cast<uint8_t*>(out);
+  for (int i = 0; i < 4 * n; ++i) {
+    const uint16_t a = static_cast<uint16_t>(from[i] * blendFactors[i]);
+    const uint16_t b = static_cast<uint16_t>(under[i] * keepFactors[i]);
+    to[i] = static_cast<uint8_t>((static_cast<uint16_t>(a + 1 + (a >> 8)) >> 8) +
+                                 (static_cast<uint16_t>(b + 1 + (b >> 8)) >> 8));
+  }
+}
+
+// Puts n picture pixels, already in screen order, onto a frame row: tinted first, then copied, picked by
+// the colour key, mixed by alpha, or blended.
 void ComposeRow(uint32_t* dst, const uint32_t* src, int n, const Picture& picture, bool transparent) {
-  if (!state.tinted && !state.blending) {
-    if (!transparent || picture.opaque) {
-      for (int i = 0; i < n; ++i) dst[i] = src[i] & kRgbMask;
+  transparent = transparent && !picture.opaque;
+  uint32_t tinted[kScreenWidth];
+  if (state.tinted) {
+    TintRow(tinted, src, n);
+    src = tinted;
+  }
+  if (state.blending) {
+    const uint32_t alpha = state.blendAlpha;
+    if (!transparent) {
+      BlendRow(dst, dst, src, n);
     } else if (picture.keyed) {
-      for (int i = 0; i < n; ++i) dst[i] = (src[i] >> 24) != 0 ? (src[i] & kRgbMask) : dst[i];
+      uint32_t blended[kScreenWidth];
+      BlendRow(blended, dst, src, n);
+      for (int i = 0; i < n; ++i) dst[i] = (src[i] >> 24) != 0 ? blended[i] : dst[i];
     } else {
-      for (int i = 0; i < n; ++i) {
-        uint32_t s = src[i], a = s >> 24;
-        if (a == 255) {
-          dst[i] = s & kRgbMask;
-        } else if (a != 0) {
-          dst[i] = Mix(dst[i], s, static_cast<int>(a));
-        }
+      for (int i = 0; i < n; ++i) dst[i] = Mix(dst[i], src[i], Div255(alpha * (src[i] >> 24)));
+    }
+  } else if (!transparent) {
+    for (int i = 0; i < n; ++i) dst[i] = src[i] & kRgbMask;
+  } else if (picture.keyed) {
+    for (int i = 0; i < n; ++i) dst[i] = (src[i] >> 24) != 0 ? (src[i] & kRgbMask) : dst[i];
+  } else {
+    // Most pixels of a picture with alpha are fully in or fully out.
+    for (int i = 0; i < n; ++i) {
+      const uint32_t s = src[i], a = s >> 24;
+      if (a == 255) {
+        dst[i] = s & kRgbMask;
+      } else if (a != 0) {
+        dst[i] = Mix(dst[i], s, a);
       }
     }
-    return;
-  }
-  if (!transparent) {
-    for (int i = 0; i < n; ++i) Compose(dst[i], src[i], 255);
-  } else {
-    for (int i = 0; i < n; ++i) Compose(dst[i], src[i], static_cast<int>(src[i] >> 24));
   }
 }
 
@@ -113,7 +161,7 @@ uint32_t* FramePixels() { return frame; }
 
 void PlotPixel(int x, int y, uint32_t color, int coverage) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
-  Compose(frame[y * kScreenWidth + x], color, std::clamp(coverage, 0, 255));
+  Compose(frame[y * kScreenWidth + x], color, static_cast<uint32_t>(std::clamp(coverage, 0, 255)));
 }
 
 void ResetRenderer() {
@@ -130,23 +178,32 @@ int ClearScreen() {
 int SelectDrawTarget(int /*target*/) { return 0; }
 
 uint32_t PackColor(int r, int g, int b) {
-  return static_cast<uint32_t>(std::clamp(r, 0, 255)) << 16 | static_cast<uint32_t>(std::clamp(g, 0, 255)) << 8 |
-         static_cast<uint32_t>(std::clamp(b, 0, 255));
+  return static_cast<uint32_t>(std::clamp(r, 0, 255)) << 16 |
+         static_cast<uint32_t>(std::clamp(g, 0, 255)) << 8 | static_cast<uint32_t>(std::clamp(b, 0, 255));
 }
 
 int SetTintColor(int r, int g, int b) {
-  const int channels[3] = {std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255)};
-  state.tinted = false;
-  for (int c = 0; c < 3; ++c) {
-    for (int v = 0; v < 256; ++v) state.tint[c][v] = static_cast<uint8_t>(v * channels[c] / 255);
-    state.tinted = state.tinted || channels[c] != 255;
+  state.tintR = static_cast<uint32_t>(std::clamp(r, 0, 255));
+  state.tintG = static_cast<uint32_t>(std::clamp(g, 0, 255));
+  state.tintB = static_cast<uint32_t>(std::clamp(b, 0, 255));
+  state.tinted = (state.tintR & state.tintG & state.tintB) != 255;
+  for (int i = 0; i < kScreenWidth; ++i) {
+    tintFactors[4 * i] = static_cast<uint16_t>(state.tintB);
+    tintFactors[4 * i + 1] = static_cast<uint16_t>(state.tintG);
+    tintFactors[4 * i + 2] = static_cast<uint16_t>(state.tintR);
+    tintFactors[4 * i + 3] = 255;
   }
   return 0;
 }
 
 int SelectBlendMode(int mode, int alpha) {
   state.blending = mode == 1;
-  state.blendAlpha = state.blending ? std::clamp(alpha, 0, 255) : 255;
+  state.blendAlpha = state.blending ? static_cast<uint32_t>(std::clamp(alpha, 0, 255)) : 255;
+  for (int i = 0; i < 4 * kScreenWidth; ++i) {
+    const bool colour = i % 4 != 3;
+    blendFactors[i] = static_cast<uint16_t>(colour ? state.blendAlpha : 0);
+    keepFactors[i] = static_cast<uint16_t>(colour ? 255 - state.blendAlpha : 0);
+  }
   return 0;
 }
 
@@ -158,12 +215,13 @@ int DrawRect(int x1, int y1, int x2, int y2, uint32_t color, int filled) {
   if (left >= right || top >= bottom) return 0;
   color &= kRgbMask;
   if (filled) {
+    const uint32_t shade = state.tinted ? Tint(color, state.tintR, state.tintG, state.tintB) : color;
     for (int y = top; y < bottom; ++y) {
       uint32_t* dst = &frame[y * kScreenWidth];
-      if (!state.tinted && !state.blending) {
-        std::fill(dst + left, dst + right, color);
+      if (!state.blending) {
+        std::fill(dst + left, dst + right, shade);
       } else {
-        for (int x = left; x < right; ++x) Compose(dst[x], color, 255);
+        for (int x = left; x < right; ++x) dst[x] = Mix(dst[x], shade, state.blendAlpha);
       }
     }
     return 0;
@@ -246,9 +304,10 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
   if (picture == nullptr) return -1;
   if (!(scale > 0) || !std::isfinite(scale) || !std::isfinite(angle)) return 0;
   // The picture's centre goes to (x, y), scaled, then turned clockwise on the screen (y grows downward).
-  // Each screen pixel takes the picture pixel under its centre, mapped back through the turn; the centre
-  // is nudged by a hair so that pixel centres landing exactly on a picture edge fall the same way at every
-  // quarter turn.
+  // Each screen pixel takes the picture pixel under its centre, mapped back through the turn. The centre
+  // is nudged up and left by a hair, so that pixel centres landing exactly on a picture edge fall the same
+  // way at every quarter turn; unturned, a picture of odd width then lies where DrawImage would put it at
+  // x - width / 2, as callers centre it.
   const double c = Snap(std::cos(angle)), s = Snap(std::sin(angle));
   const double w = picture->width, h = picture->height;
   const double extentX = (std::fabs(c) * w + std::fabs(s) * h) * scale / 2;
@@ -261,8 +320,8 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
   const double stepXX = c / scale, stepXY = -s / scale;  // picture (x, y) per screen pixel to the right
   const double stepYX = s / scale, stepYY = c / scale;   // picture (x, y) per screen pixel down
   for (int64_t screenY = top; screenY < bottom; ++screenY) {
-    const double u = static_cast<double>(left) + 0.5 + kNudge - x;
-    const double v = static_cast<double>(screenY) + 0.5 + kNudge - y;
+    const double u = static_cast<double>(left) + 0.5 - kNudge - x;
+    const double v = static_cast<double>(screenY) + 0.5 - kNudge - y;
     double px = u * stepXX + v * stepYX + w / 2;
     double py = u * stepXY + v * stepYY + h / 2;
     uint32_t* dst = &frame[screenY * kScreenWidth];
@@ -271,7 +330,7 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
       int column = static_cast<int>(px);
       if (mirror) column = picture->width - 1 - column;
       uint32_t pixel = picture->pixels[static_cast<size_t>(static_cast<int>(py)) * picture->width + column];
-      Compose(dst[screenX], pixel, transparent ? static_cast<int>(pixel >> 24) : 255);
+      Compose(dst[screenX], pixel, transparent ? pixel >> 24 : 255);
     }
   }
   return 0;

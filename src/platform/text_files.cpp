@@ -27,9 +27,7 @@ struct OpenFile {
   size_t position = 0;
 
   bool AtEnd() const { return position >= bytes.size(); }
-  int Peek(size_t ahead = 0) const {
-    return position + ahead < bytes.size() ? bytes[position + ahead] : -1;
-  }
+  int Peek(size_t ahead = 0) const { return position + ahead < bytes.size() ? bytes[position + ahead] : -1; }
 };
 
 // Slot i holds the file of handle i + 1; a closed slot is reused by a later open.
@@ -221,14 +219,21 @@ int SeekFile(int handle, long offset, int origin) {
   OpenFile& file = FileOf(handle);
   long long base;
   switch (origin) {
-    case 0: base = 0; break;
-    case 1: base = static_cast<long long>(file.position); break;
-    case 2: base = static_cast<long long>(file.bytes.size()); break;
-    default: return -1;
+    case 0:
+      base = 0;
+      break;
+    case 1:
+      base = static_cast<long long>(file.position);
+      break;
+    case 2:
+      base = static_cast<long long>(file.bytes.size());
+      break;
+    default:
+      return -1;
   }
   const long long size = static_cast<long long>(file.bytes.size());
   // Offsets beyond any file's size are held there first, so that the sum cannot overflow.
-  const long long step = offset < -kMaxFileBytes ? -kMaxFileBytes - 1
+  const long long step = offset < -kMaxFileBytes  ? -kMaxFileBytes - 1
                          : offset > kMaxFileBytes ? kMaxFileBytes + 1
                                                   : static_cast<long long>(offset);
   long long target = base + step;
@@ -239,3 +244,11 @@ int SeekFile(int handle, long offset, int origin) {
 }
 
 int IsFileAtEnd(int handle) { return FileOf(handle).AtEnd() ? 1 : 0; }
+
+int QueryFileLine(int handle) {
+  const OpenFile& file = FileOf(handle);
+  int line = 1;
+  const size_t end = file.position < file.bytes.size() ? file.position : file.bytes.size();
+  for (size_t i = 0; i < end; ++i) line += file.bytes[i] == '\n';
+  return line;
+}

@@ -6,7 +6,9 @@
 #include "platform.h"
 #include "scenes/title_scene.h"
 #include "shell/shared_resources.h"
+#include "stage/play_scene.h"
 #include "stage/player.h"
+#include "stage/stage_items.h"
 
 int32_t sceneId = SceneTitle;
 int32_t stageNumber = 1;
@@ -15,11 +17,13 @@ namespace {
 
 using Scene = int32_t (*)(PlayerState*);
 
-// The scene each scene number runs. The play, story and intermission scenes are not built yet.
+// The scene each scene number runs. The story and intermission scenes are not built yet.
 Scene SceneFor(int32_t id) {
   switch (id) {
     case SceneTitle:
       return RunTitleScene;
+    case SceneStage:
+      return PlayStage;
     default:
       return nullptr;
   }
@@ -65,6 +69,8 @@ int RunProgram(PlayerState* player, const ProgramStart& start) {
   SetWindowTitle("ペルカトラ(仮)");
   ChangeWindowMode(1);
   if (InitializePlatform() == -1) return -1;
+  // Pictures loaded on first use belong to this run of the platform.
+  ResetItemPictures();
   SelectDrawTarget(-2);
   DrawTextAt(260, 240, "ロード中...少々お待ち下さい", PackColor(128, 128, 128), 0);
   PresentFrame();

@@ -8,6 +8,8 @@
 void OpenFirstController();
 void CloseController();
 void HandleControllerEvent(const SDL_Event& event);
+void HandleKeyEvent(const SDL_Event& event);
+void ReleaseAllKeys();
 
 // Sound (sdl_sound.cpp). OpenAudio never fails the start: without a device the game runs silent.
 void OpenAudio();

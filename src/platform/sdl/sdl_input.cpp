@@ -9,6 +9,8 @@ namespace {
 
 SDL_GameController* pad = nullptr;
 SDL_JoystickID padId = -1;
+// The keys held, by scan code, as the window's key events report them.
+bool keysDown[SDL_NUM_SCANCODES] = {};
 
 // Each fed key, with its numeric-keypad twin where it has one.
 struct KeyBinding {
@@ -17,16 +19,11 @@ struct KeyBinding {
   SDL_Scancode keypad;
 };
 const KeyBinding kKeyBindings[] = {
-    {kInputDown, SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2},
-    {kInputLeft, SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_4},
-    {kInputRight, SDL_SCANCODE_RIGHT, SDL_SCANCODE_KP_6},
-    {kInputUp, SDL_SCANCODE_UP, SDL_SCANCODE_KP_8},
-    {kInputZ, SDL_SCANCODE_Z, SDL_SCANCODE_UNKNOWN},
-    {kInputX, SDL_SCANCODE_X, SDL_SCANCODE_UNKNOWN},
-    {kInputC, SDL_SCANCODE_C, SDL_SCANCODE_UNKNOWN},
-    {kInputA, SDL_SCANCODE_A, SDL_SCANCODE_UNKNOWN},
-    {kInputS, SDL_SCANCODE_S, SDL_SCANCODE_UNKNOWN},
-    {kInputD, SDL_SCANCODE_D, SDL_SCANCODE_UNKNOWN},
+    {kInputDown, SDL_SCANCODE_DOWN, SDL_SCANCODE_KP_2},   {kInputLeft, SDL_SCANCODE_LEFT, SDL_SCANCODE_KP_4},
+    {kInputRight, SDL_SCANCODE_RIGHT, SDL_SCANCODE_KP_6}, {kInputUp, SDL_SCANCODE_UP, SDL_SCANCODE_KP_8},
+    {kInputZ, SDL_SCANCODE_Z, SDL_SCANCODE_UNKNOWN},      {kInputX, SDL_SCANCODE_X, SDL_SCANCODE_UNKNOWN},
+    {kInputC, SDL_SCANCODE_C, SDL_SCANCODE_UNKNOWN},      {kInputA, SDL_SCANCODE_A, SDL_SCANCODE_UNKNOWN},
+    {kInputS, SDL_SCANCODE_S, SDL_SCANCODE_UNKNOWN},      {kInputD, SDL_SCANCODE_D, SDL_SCANCODE_UNKNOWN},
     {kInputQ, SDL_SCANCODE_Q, SDL_SCANCODE_UNKNOWN},
 };
 
@@ -70,10 +67,7 @@ const KeyCode kKeyCodes[] = {
 };
 
 bool ScancodeDown(SDL_Scancode key) {
-  if (key == SDL_SCANCODE_UNKNOWN) return false;
-  int count = 0;
-  const Uint8* state = SDL_GetKeyboardState(&count);
-  return key < count && state[key] != 0;
+  return key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && keysDown[key];
 }
 
 int ReadKeyboardBits() {
@@ -117,6 +111,17 @@ void CloseController() {
   padId = -1;
 }
 
+void HandleKeyEvent(const SDL_Event& event) {
+  const SDL_Scancode key = event.key.keysym.scancode;
+  if (key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) keysDown[key] = event.type == SDL_KEYDOWN;
+}
+
+// A key let go while another window has the focus sends nothing to this one, so losing the focus
+// lets go of every key; keys still held when it returns are reported down again.
+void ReleaseAllKeys() {
+  for (bool& down : keysDown) down = false;
+}
+
 // A gamepad plugged in while none is open becomes the game's; when the game's one is pulled out,
 // the next one still connected takes its place.
 void HandleControllerEvent(const SDL_Event& event) {
@@ -130,7 +135,6 @@ void HandleControllerEvent(const SDL_Event& event) {
 
 // type 0x1001: the keyboard (0x1000) merged with pad 1 (0x0001), the only pad there is.
 int ReadInputBits(int type) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return 0;
   int bits = 0;
   if (type & 0x1000) bits |= ReadKeyboardBits();
   if (type & 0x0001) bits |= ReadPadBits();
@@ -138,7 +142,6 @@ int ReadInputBits(int type) {
 }
 
 int IsKeyDown(int keyCode) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return 0;
   for (const KeyCode& entry : kKeyCodes)
     if (entry.code == keyCode) return ScancodeDown(entry.key) ? 1 : 0;
   return 0;

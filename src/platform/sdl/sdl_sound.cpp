@@ -24,9 +24,9 @@ constexpr int kMostCopies = 8;
 
 struct Sound {
   bool streamed = false;
-  std::string path;              // streamed: where to read it from
-  Mix_Chunk* chunk = nullptr;    // decoded: null while there is no audio device
-  std::vector<int> channels;     // decoded: one mixer channel per copy
+  std::string path;            // streamed: where to read it from
+  Mix_Chunk* chunk = nullptr;  // decoded: null while there is no audio device
+  std::vector<int> channels;   // decoded: one mixer channel per copy
   int nextCopy = 0;
   int mixerVolume = kMixerFullVolume;
 };
@@ -47,8 +47,7 @@ Sound* FindSound(int handle) {
 
 // What the first bytes of a WAV, Ogg or MP3 file (with or without an ID3 tag) look like.
 bool LooksLikeSound(const unsigned char* head, size_t size) {
-  if (size >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0)
-    return true;
+  if (size >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) return true;
   if (size >= 4 && std::memcmp(head, "OggS", 4) == 0) return true;
   if (size >= 3 && std::memcmp(head, "ID3", 3) == 0) return true;
   return size >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
@@ -109,8 +108,7 @@ void OpenAudio() {
   if ((Mix_Init(wanted) & wanted) != wanted)
     std::fprintf(stderr, "sound: MP3 or Ogg decoding is missing: %s\n", Mix_GetError());
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    std::fprintf(stderr, "sound: the audio device did not open (%s); the game runs silent\n",
-                 Mix_GetError());
+    std::fprintf(stderr, "sound: the audio device did not open (%s); the game runs silent\n", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;

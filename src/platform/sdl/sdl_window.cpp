@@ -31,8 +31,15 @@ void HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) windowInactive = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        windowInactive = true;
+        ReleaseAllKeys();
+      }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) windowInactive = false;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      HandleKeyEvent(event);
       break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -96,8 +103,8 @@ int InitializePlatform() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kScreenWidth, kScreenHeight, flags);
+  window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                            kScreenHeight, flags);
   // No vsync: PresentFrame keeps its own 60 Hz schedule, whatever the display's refresh rate.
   if (window) renderer = SDL_CreateRenderer(window, -1, 0);
   if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -117,6 +124,7 @@ int InitializePlatform() {
   windowClosed = false;
   windowInactive = false;
   pacer = {};
+  ReleaseAllKeys();
   OpenFirstController();
   OpenAudio();
   ResetRenderer();

@@ -9,9 +9,7 @@
 constexpr int kMixerFullVolume = 128;  // MIX_MAX_VOLUME
 constexpr double kVolumeRangeDecibels = 50.0;
 
-inline double SoundVolumeDecibels(int volume) {
-  return (volume - 255) / 255.0 * kVolumeRangeDecibels;
-}
+inline double SoundVolumeDecibels(int volume) { return (volume - 255) / 255.0 * kVolumeRangeDecibels; }
 
 // The mixer volume for a volume on the game's scale (clamped to 0..255). Every volume above 0 keeps
 // at least the mixer's smallest step, so only 0 is silent and the scale never runs backwards.

@@ -1,0 +1,149 @@
+// The stage's object list: the placement file (enemies and items) and the event file (the objects that
+// carry the stage's numbered events), both kept sorted by x.
+#include "stage/object_list.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform.h"
+#include "shell/content_error.h"
+#include "stage/stage_data.h"
+
+namespace {
+
+// Placement files write item kinds above 1000; these are the stored kinds of the items the game has.
+constexpr int32_t kItemKinds[] = {0, -1, -2, -101, -102, -201, -209, -210, -211};
+
+bool IsKnownKind(int32_t kind) {
+  if (kind >= 1) return kind <= 1000;
+  return std::find(std::begin(kItemKinds), std::end(kItemKinds), kind) != std::end(kItemKinds);
+}
+
+// Closes the file, then reports it as malformed at the given line; does not return.
+[[noreturn]] void RejectFile(int file, const char* path, int line, const char* what) {
+  CloseReadFile(file);
+  ReportContentError(path, line, what);
+}
+
+// The line on which the next token begins: the separators before it are passed over first.
+int NextTokenLine(int file) {
+  ScanFile(file, " ");
+  return QueryFileLine(file);
+}
+
+void SortObjects(StageData* stage) {
+  std::stable_sort(stage->objects.begin(), stage->objects.end(), ObjectEntryLess);
+}
+
+}  // namespace
+
+bool ObjectEntryLess(const StageObjectEntry& a, const StageObjectEntry& b) { return a.x < b.x; }
+
+int32_t ReadObjectPlacements(const char* path, StageData* stage) {
+  stage->objectFile = OpenReadFile(path, 0);
+  if (stage->objectFile == 0) ReportContentError(path, 0, "the placement file cannot be opened");
+  int32_t n = 0;
+  for (;;) {
+    const int line = NextTokenLine(stage->objectFile);
+    int32_t x = 0, y = 0, written = 0;
+    const int read = ScanFile(stage->objectFile, "%d %d %d ", &x, &y, &written);
+    if (read == -1) break;  // the file ended before a triple began
+    if (read != 3) {
+      RejectFile(stage->objectFile, path, line, "expected a placement of three integers: x y kind");
+    }
+    // Items are written as 1000 plus their type.
+    const int32_t kind = written > 1000 ? 1000 - written : written;
+    if (!IsKnownKind(kind)) {
+      char what[200];
+      std::snprintf(what, sizeof what,
+                    "unknown kind %d: expected an enemy kind 1..1000 or an item kind "
+                    "0, 1001, 1002, 1101, 1102, 1201, 1209, 1210 or 1211",
+                    written);
+      RejectFile(stage->objectFile, path, line, what);
+    }
+    stage->objects.push_back({x, y, kind, 0});
+    n += 1;
+  }
+  stage->objectCount = n;
+  SortObjects(stage);
+  CloseReadFile(stage->objectFile);
+  stage->objectFile = 0;
+  return 1;
+}
+
+int32_t ReadEventFileUpTo(const char* path, StageData* stage, int32_t maxEvents) {
+  const int file = OpenReadFile(path, 0);
+  if (file == 0) ReportContentError(path, 0, "the event file cannot be opened");
+  int line = NextTokenLine(file);
+  int32_t count = 0;
+  if (ScanFile(file, "%d ", &count) != 1) RejectFile(file, path, line, "expected the number of events");
+  if (count < 0 || count > maxEvents) {
+    char what[160];
+    std::snprintf(what, sizeof what, "%d events: this stage has dialogue for 0 to %d events", count,
+                  maxEvents);
+    RejectFile(file, path, line, what);
+  }
+  stage->eventCount = count;
+  stage->objectCount += count;
+  for (int32_t k = 1; k <= count; ++k) {
+    stage->eventFlag[k - 1] = 0;
+    char what[160];
+    line = NextTokenLine(file);
+    int32_t type = 0;
+    if (ScanFile(file, "%d ", &type) != 1) {
+      std::snprintf(what, sizeof what, "expected the type of event %d of %d", k, count);
+      RejectFile(file, path, line, what);
+    }
+    int32_t x = 0, y = 0, b = 0;
+    int fields = 0;
+    int read = 0;
+    switch (type) {
+      case 0:
+        fields = 3;
+        read = ScanFile(file, "x%d y%d b%d", &x, &y, &b);
+        break;
+      case 1:
+        fields = 2;
+        read = ScanFile(file, "x%d y%d", &x, &y);
+        break;
+      case 2:
+        fields = 1;
+        read = ScanFile(file, "x%d", &x);
+        break;
+      default:
+        // The game's own rule for an event it does not know: it ends, silently.
+        CloseReadFile(file);
+        ExitProgram(0);
+    }
+    if (read != fields) {
+      const char* const shown = type == 0 ? "xN yN bN" : type == 1 ? "xN yN" : "xN";
+      std::snprintf(what, sizeof what, "event %d (type %d): expected the fields %s", k, type, shown);
+      RejectFile(file, path, line, what);
+    }
+    // Kinds from 501 up are the bosses and the enemies that carry an event.
+    if (type == 0 && (b < -500 || b > 499)) {
+      std::snprintf(what, sizeof what, "event %d: b%d gives no enemy kind (501 + b must lie in 1..1000)", k,
+                    b);
+      RejectFile(file, path, line, what);
+    }
+    switch (type) {
+      case 0:
+        stage->objects.push_back({x, y, 501 + b, k});
+        break;
+      case 1:
+        stage->objects.push_back({x, y, -209, k});
+        break;
+      default:
+        stage->objects.push_back({x, 100, -210, k});
+        break;
+    }
+  }
+  SortObjects(stage);
+  CloseReadFile(file);
+  return 1;
+}
+
+int32_t ReadEventFile(const char* path, StageData* stage) {
+  // On a timed stage the entry after the last event holds the time-up dialogue.
+  return ReadEventFileUpTo(path, stage, kMaxEvents - (stage->timed ? 1 : 0));
+}

@@ -1,0 +1,205 @@
+// The play scene: set-up, then one pass of the frame loop per displayed frame: clock, player, items,
+// camera, activation, touches, drawing, Escape; and the ways out: death, clear, failure.
+#include "stage/play_scene.h"
+
+#include <vector>
+
+#include "platform.h"
+#include "shell/key_counters.h"
+#include "shell/scene_loop.h"
+#include "shell/shared_resources.h"
+#include "stage/player.h"
+#include "stage/player_movement.h"
+#include "stage/stage_data.h"
+#include "stage/stage_items.h"
+#include "stage/tile_map.h"
+
+namespace {
+
+// Everything one call of the play scene owns besides the stage record.
+struct PlayScene {
+  StageData stage;
+  std::vector<StageItem> items;
+  int32_t activeEnemies = 0;
+  int32_t activeItems = 0;
+  int32_t spawnCursor = 0;
+  int32_t frameCount = 0;
+  int32_t deathFrames = 0;
+  int32_t camX = 320, camY = 240;
+  int32_t camMaxX = 0, camMaxY = 0;
+  int32_t attackRequest = 0;
+  int32_t touchResult = 0;
+};
+
+// The clear: the music stops, the player gets its maxima back and leaves the map; the scene loop goes on
+// with the stage's next scene and story index.
+int32_t ClearStage(PlayerState* player, PlayScene* scene) {
+  StartSound(soundStageClear, kPlayOnce, 1);
+  sceneId = scene->stage.nextScene;
+  stageNumber = scene->stage.nextStage;
+  StopSound(scene->stage.bgm);
+  player->hp = player->maxHp;
+  player->sp = player->maxSp;
+  player->x = player->y = 0;
+  player->fx = player->fy = 0.0f;
+  player->vx = player->vy = 0.0f;
+  player->invincible = 0;
+  player->actionLock = 0;
+  player->savePointReached = 0;
+  return 1;
+}
+
+// One frame of the death sequence, drawn in place of the player: the body lies for 59 frames, then hops
+// out of the screen; Z cuts it short.
+void DrawDeathSequence(PlayerState* player, PlayScene* scene) {
+  scene->deathFrames += 1;
+  player->invincible = 0;
+  if (scene->deathFrames == 2) StartSound(player->inMap == 1 ? soundDeath : soundFallDeath, kPlayOnce, 1);
+  if (scene->deathFrames < 60) {
+    if (player->inMap == 1) DrawPlayer(player, scene->camX, scene->camY);
+    if (IsKeyPressed(kKeyZ)) scene->deathFrames = 435;
+  } else if (scene->deathFrames < 180) {
+    if (IsKeyPressed(kKeyZ)) scene->deathFrames = 435;
+    if (player->inMap == 1) DrawPlayerDeath(player, scene->deathFrames, scene->camX, scene->camY);
+  }
+}
+
+}  // namespace
+
+void ResetStageObjects(PlayerState* player, std::vector<StageItem>* items, StageData* stage) {
+  items->clear();
+  bool firstItem = true;
+  for (const StageObjectEntry& entry : stage->objects) {
+    if (entry.kind >= 1) continue;  // enemies come with their own step
+    if (firstItem) {
+      itemMapWidth = stage->tileW * stage->mapW;
+      itemMapHeight = stage->tileH * stage->mapH;
+      firstItem = false;
+    }
+    StageItem item = CreateStageItem(stage, entry.x, entry.y, entry.kind);
+    if (entry.eventId > 0) {
+      item.eventId = entry.eventId;
+      // An object of an event whose dialogue was seen on an earlier visit leaves at its first update.
+      if (player->seen[stage->eventScenario[entry.eventId - 1]] == 1) item.life = -3;
+    }
+    items->push_back(item);
+  }
+}
+
+int32_t PlayStage(PlayerState* player) {
+  PlayScene scene;
+  StageData& stage = scene.stage;
+  LoadStage(&stage);
+  scene.camMaxX = stage.tileW * stage.mapW - 320;
+  scene.camMaxY = stage.tileH * stage.mapH - 240;
+  player->x = stage.startX;
+  player->fx = static_cast<float>(stage.startX);
+  player->y = stage.startY;
+  player->fy = static_cast<float>(stage.startY);
+  player->mapPixelW = stage.tileW * stage.mapW;
+  player->mapPixelH = stage.tileH * stage.mapH;
+  ResetStageObjects(player, &scene.items, &stage);
+  StartSound(stage.bgm, kPlayLoop, 1);
+
+  for (;;) {
+    if (PresentFrame() != 0 || PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) {
+      StopSound(stage.bgm);
+      FreeStage(&stage);
+      return 0;
+    }
+
+    // 1. Clock.
+    scene.frameCount += 1;
+
+    // 2. Player.
+    if (player->hp != 0) scene.attackRequest = UpdatePlayer(player, &stage);
+
+    // 3. Snapshot for the camera, the activation and the player's attack.
+    const int32_t px = player->x;
+    const int32_t py = player->y;
+
+    // 5. Items: the finished ones fire their event and leave.
+    for (int32_t i = 0; i < scene.activeItems;) {
+      StageItem& item = scene.items[i];
+      UpdateStageItem(&item, &stage);
+      if (item.life < 0) {
+        if (item.eventId >= 1) stage.eventFlag[item.eventId - 1] = 1;
+        scene.items.erase(scene.items.begin() + i);
+        scene.activeItems -= 1;
+      } else {
+        i += 1;
+      }
+    }
+
+    // 7. Camera.
+    if (px < 320) {
+      scene.camX = 320;
+    } else if (scene.camMaxX < px) {
+      scene.camX = scene.camMaxX;
+    } else {
+      scene.camX = px;
+    }
+    if (py < 240) {
+      scene.camY = 240;
+    } else if (scene.camMaxY < py) {
+      scene.camY = scene.camMaxY;
+    } else {
+      scene.camY = py;
+    }
+
+    // 8. Activation, in x order, of everything left of px + 520 (or of 640).
+    while (scene.spawnCursor < stage.objectCount) {
+      const StageObjectEntry& entry = stage.objects[scene.spawnCursor];
+      if (entry.x >= px + 520 && entry.x >= 640 && stage.spawnAll == 0) break;
+      if (entry.kind < 1) {
+        scene.items[scene.activeItems].active = 1;
+        scene.activeItems += 1;
+      }
+      scene.spawnCursor += 1;
+    }
+
+    // 10. Without attacks yet, a request makes nothing; each request is used once.
+    scene.attackRequest = 0;
+
+    // 13. Item touches. A dead body takes no pickup and reaches no save point.
+    if (player->inMap == 1) {
+      bool cleared = false;
+      for (int32_t i = 0; i < scene.activeItems; ++i) {
+        StageItem& item = scene.items[i];
+        if (item.type <= 100) continue;
+        if (player->hp <= 0 && (item.type == ItemHpPickup || item.type == ItemSpPickup || item.type == ItemSavePoint)) {
+          continue;
+        }
+        scene.touchResult = TouchStageItem(player, &item);
+        if (scene.touchResult == 2) {
+          cleared = true;
+          break;
+        }
+      }
+      if (cleared) {
+        ClearStage(player, &scene);
+        FreeStage(&stage);
+        return 1;
+      }
+    }
+
+    // 16. Drawing.
+    DrawStage(&stage, scene.camX, scene.camY);
+    if (stage.timed) DrawTimeGauge(&stage, scene.frameCount);
+    for (int32_t i = 0; i < scene.activeItems; ++i) {
+      const StageItem& item = scene.items[i];
+      if (item.active == 1 && scene.camX - 640 < item.x && item.x < scene.camX + 640) {
+        DrawImage(item.x - scene.camX + 320, item.y - scene.camY + 240, itemGraph[item.slot], 1);
+      }
+    }
+    DrawStatusBars(player);
+    if (player->hp > 0) {
+      DrawPlayer(player, scene.camX, scene.camY);
+    } else {
+      DrawDeathSequence(player, &scene);
+    }
+
+    // 17. Escape ends the program at once.
+    if (IsKeyDown(kKeyEscape) == 1) ExitProgram(0);
+  }
+}

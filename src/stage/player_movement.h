@@ -1,0 +1,26 @@
+// The player's frame: controls, friction and gravity, moves against the tile map, timers; and the small
+// operations other routines call on the player: damage, placement and pickups.
+#pragma once
+
+#include <cstdint>
+
+struct PlayerState;
+struct StageData;
+
+// Attack requests of UpdatePlayer.
+enum : int32_t {
+  kRequestNone = 0,
+  kRequestClaw = 1,
+  kRequestSkill1 = 6,
+  kRequestSkill2 = 14,
+  kRequestSkill3 = 23,
+};
+
+int32_t UpdatePlayer(PlayerState* player, const StageData* stage);
+// 1 moved, 0 stopped, any other non-zero value held (no move, vx kept).
+int32_t MovePlayerX(PlayerState* player, float dx, const StageData* stage);
+// 1 moved, 0 landed or fell out of the map, -1 bumped its head.
+int32_t MovePlayerY(PlayerState* player, float dy, const StageData* stage);
+void DamagePlayer(PlayerState* player, float damage);
+int32_t PlacePlayer(PlayerState* player, int32_t x, int32_t y);
+void ApplyPickup(PlayerState* player, int32_t type);

@@ -1,0 +1,362 @@
+// Stage items: blocks written into the map, item blocks that a claw breaks, the pickups, save points,
+// event markers and the goal; their pictures, their frame, the player's touch and their moves.
+#include "stage/stage_items.h"
+
+#include "platform.h"
+#include "stage/player.h"
+#include "stage/player_movement.h"
+#include "stage/stage_data.h"
+#include "stage/tile_map.h"
+
+int32_t itemGraph[kItemSlots] = {};
+int32_t itemWidth[kItemSlots] = {};
+int32_t itemHeight[kItemSlots] = {};
+int32_t itemMapWidth = 0;
+int32_t itemMapHeight = 0;
+
+namespace {
+
+// The save point's cells are 36 x 36; its touch area is measured from that size.
+constexpr int32_t kSavePointSize = 36;
+
+// Results of the horizontal move.
+constexpr int32_t kStopped = 0;
+constexpr int32_t kMoved = 1;
+constexpr int32_t kHeld = 2;
+
+// The picture slot of an item kind.
+int32_t SlotOfKind(int32_t kind) {
+  if (kind >= -100) return -kind;
+  if (kind >= -200) return -98 - kind;
+  return -196 - kind;
+}
+
+void LoadItemPicture(int32_t slot, const char* path) {
+  itemGraph[slot] = LoadImageFromFile(path, 0);
+  int w = 0, h = 0;
+  if (QueryImageSize(itemGraph[slot], &w, &h) != 0) w = h = 0;
+  itemWidth[slot] = w;
+  itemHeight[slot] = h;
+}
+
+// Loads the pictures of the item type on the first item of the type; later items reuse them.
+void LoadItemPictures(int32_t type, int32_t slot) {
+  switch (type) {
+    case ItemBlockHp:
+    case ItemBlockSp:
+    case ItemHpPickup:
+    case ItemSpPickup:
+    case ItemSavePoint:
+    case ItemEventMarker:
+    case ItemEventTrigger:
+    case ItemGoal:
+      break;
+    default:
+      return;  // the plain block has no picture of its own; other kinds have none at all
+  }
+  if (itemGraph[slot] != 0) return;
+  switch (type) {
+    case ItemBlockHp:
+    case ItemBlockSp:
+      LoadItemPicture(slot, "./sozai/ibrock.png");
+      break;
+    case ItemHpPickup:
+      LoadItemPicture(slot, "./sozai/apple.png");
+      break;
+    case ItemSpPickup:
+      LoadItemPicture(slot, "./sozai/parfa1.png");
+      break;
+    case ItemSavePoint:
+      LoadImageTiles("./sozai/mahoujin.png", 4, 2, 2, 36, 36, &itemGraph[5], 0);
+      LoadImageTiles("./sozai/mahoujin2.png", 4, 2, 2, 36, 36, &itemGraph[9], 0);
+      itemWidth[5] = kSavePointSize;
+      itemHeight[5] = kSavePointSize;
+      break;
+    case ItemEventMarker:
+    case ItemEventTrigger:
+      LoadItemPicture(slot, "./sozai/eventob.png");
+      break;
+    case ItemGoal:
+      LoadItemPicture(15, "./sozai/goal1.png");
+      LoadItemPicture(16, "./sozai/goal2.png");
+      break;
+  }
+}
+
+// The tile query for one probe pixel; a pixel left of or above the map is blocked.
+int32_t Probe(int32_t x, int32_t y, float refY, float vy, const StageData* stage) {
+  if (x < 0 || y < 0) return 0;
+  return QueryMapTile(x, y, refY, vy, stage);
+}
+
+// The player's box against the item's inner box (its picture less a margin).
+bool TouchesInner(const PlayerState* player, const StageItem* item) {
+  const int32_t left = player->x + 3;
+  const int32_t top = player->y + 2;
+  const int32_t right = player->x + player->width[player->pose];
+  const int32_t bottom = player->y + player->height[player->pose];
+  const int32_t ix = item->x, iy = item->y;
+  const int32_t w = itemWidth[item->slot], h = itemHeight[item->slot];
+  return left < ix + w - 5 && right > ix + 5 && top < iy + h - 3 && bottom > iy + 5;
+}
+
+}  // namespace
+
+StageItem CreateStageItem(StageData* stage, int32_t x, int32_t y, int32_t kind) {
+  StageItem item{};
+  item.eventId = 0;
+  item.type = -kind;
+  item.slot = SlotOfKind(kind);
+  item.active = 0;
+  item.life = 0;
+  LoadItemPictures(item.type, item.slot);
+
+  switch (item.type) {
+    case ItemBlockTile:
+    case ItemBlockHp:
+    case ItemBlockSp: {
+      item.x = x - (x % stage->tileW);
+      item.y = y - (y % stage->tileH);
+      // The map's tile is the block; a block placed outside the map has no cell to write.
+      const int32_t c = item.x / stage->tileW;
+      const int32_t r = item.y / stage->tileH;
+      if (c >= 0 && c < stage->mapW && r >= 0 && r < stage->mapH) stage->tiles[c][r] = kTileBlock;
+      if (item.type != ItemBlockTile) {
+        item.fx = static_cast<float>(item.x);
+        item.fy = static_cast<float>(item.y);
+      }
+      break;
+    }
+    case ItemHpPickup:
+    case ItemSpPickup:
+      item.x = x;
+      item.y = y;
+      item.fx = static_cast<float>(x);
+      item.fy = static_cast<float>(y);
+      item.vx = -1.0f;
+      item.vy = 1.0f;
+      item.fallSpeed = 0.0f;
+      item.life = 1;
+      break;
+    case ItemSavePoint:
+      item.x = x;
+      item.y = y;
+      item.baseSlot = item.slot;
+      break;
+    case ItemEventMarker:
+    case ItemEventTrigger:
+      item.x = x;
+      item.y = y;
+      item.fx = static_cast<float>(x);
+      item.fy = static_cast<float>(y);
+      item.vx = 0.0f;
+      item.vy = 0.0f;
+      item.fallSpeed = 1.0f;
+      item.life = 1;
+      break;
+    case ItemGoal:
+      item.x = x;
+      item.y = y;
+      item.fx = static_cast<float>(x);
+      item.fy = static_cast<float>(y);
+      item.baseSlot = item.slot;
+      break;
+    default:
+      break;
+  }
+  return item;
+}
+
+void UpdateStageItem(StageItem* item, const StageData* stage) {
+  switch (item->type) {
+    case ItemHpPickup:
+      item->vy = item->fallSpeed;
+      MoveStageItemY(item, item->vy, stage);
+      // The apple turns at walls and at the map's ends.
+      if (MoveStageItemX(item, item->vx, stage) == kStopped) item->vx = -item->vx;
+      if (item->life > 1200) item->life = -2;
+      break;
+    case ItemSpPickup:
+      item->vy = item->fallSpeed;
+      MoveStageItemY(item, item->vy, stage);
+      if (item->life > 1200) item->life = -2;
+      break;
+    case ItemSavePoint: {
+      const int32_t b = item->baseSlot;
+      if (item->slot < b + 4) {
+        // Not yet reached: the four cells take turns, five frames each.
+        if (item->life % 5 == 1) {
+          item->slot += 1;
+          if (item->slot == b + 4) item->slot = b;
+        }
+      } else if (item->slot < b + 7 && item->life % 50 == 0) {
+        item->slot += 1;
+      }
+      break;
+    }
+    case ItemEventMarker:
+      item->vy = item->fallSpeed;
+      MoveStageItemY(item, item->vy, stage);
+      break;
+    case ItemEventTrigger:
+      item->life = -2;
+      break;
+    default:
+      break;
+  }
+  item->life += 1;
+}
+
+int32_t TouchStageItem(PlayerState* player, StageItem* item) {
+  switch (item->type) {
+    case ItemHpPickup:
+    case ItemSpPickup:
+      if (!TouchesInner(player, item)) return 0;
+      ApplyPickup(player, item->type);
+      item->life = -2;
+      return 1;
+    case ItemSavePoint: {
+      if (item->slot >= item->baseSlot + 4) return 0;
+      // The save point answers to a box larger than its picture.
+      const int32_t left = player->x + 3;
+      const int32_t top = player->y + 2;
+      const int32_t right = player->x + player->width[player->pose];
+      const int32_t bottom = player->y + player->height[player->pose];
+      const int32_t ix = item->x, iy = item->y;
+      const int32_t s = kSavePointSize;
+      if (left < ix + s + 5 && right > ix - 3 && top < iy + s + 5 && bottom > iy - 3) {
+        item->slot = item->baseSlot + 4;
+        item->life = 1;
+        player->savePointReached = 1;
+        player->saveX = player->x;
+        player->saveY = player->y;
+        player->saveHp = static_cast<int32_t>(player->hp);
+        player->saveSp = player->sp;
+      }
+      return 1;
+    }
+    case ItemEventMarker:
+      if (!TouchesInner(player, item)) return 0;
+      item->life = -2;
+      return 1;
+    case ItemGoal:
+      if (!TouchesInner(player, item)) return 0;
+      item->life = -2;
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+int32_t BreakItemBlock(StageItem* item) {
+  if (item->type == ItemBlockHp) {
+    item->life = -2;
+    return -101;
+  }
+  if (item->type == ItemBlockSp) {
+    item->life = -2;
+    return -102;
+  }
+  return 0;
+}
+
+int32_t MoveStageItemX(StageItem* item, float dx, const StageData* stage) {
+  const float target = item->fx + dx;
+  // Going left the probe is the item's left column; going right, the column just right of it.
+  const int32_t e = dx < 0 ? 0 : itemWidth[item->slot];
+  if (target <= 0 || target + e >= itemMapWidth) return kStopped;
+  const int32_t py = item->y + itemHeight[item->slot] / 2;
+  const int32_t probeX = static_cast<int32_t>(target + e);
+  // A probe left of or above the map stops the item like the map's edges do.
+  if (probeX < 0 || py < 0) return kStopped;
+  const int32_t code = QueryMapTile(probeX, py, 0, 0, stage);
+
+  if (code == 1) {
+    // Items keep whole pixels.
+    item->x = static_cast<int32_t>(target);
+    item->fx = static_cast<float>(item->x);
+    return kMoved;
+  }
+  // Items know no special tiles: spikes, conveyors and doors are walls to them.
+  if (static_cast<int32_t>(target) == item->x) return kHeld;
+  float cur = target;
+  for (;;) {
+    if (dx < 0) {
+      cur += 1.0f;
+    } else {
+      cur -= 1.0f;
+    }
+    if (Probe(static_cast<int32_t>(cur + e), py, 0, 0, stage) == 1) {
+      item->fx = cur;
+      item->x = static_cast<int32_t>(cur);
+      return kStopped;
+    }
+    if (cur == item->x) return kStopped;
+    if (static_cast<int32_t>(cur) == item->x) return kHeld;
+  }
+}
+
+int32_t MoveStageItemY(StageItem* item, float dy, const StageData* stage) {
+  float d = dy;
+  if (d < -stage->tileH) d = static_cast<float>(-stage->tileH);
+  if (d > stage->tileH) d = static_cast<float>(stage->tileH);
+  const float target = item->fy + d;
+  const int32_t e = d < 0 ? 0 : itemHeight[item->slot];
+  if (target < 0) {
+    item->y = 0;
+    return 1;
+  }
+  const float probe = target + e;
+  if (probe <= 0) return 1;
+  if (probe >= itemMapHeight) {
+    // Fallen out of the map: no longer drawn, still updated.
+    item->active = 0;
+    return 0;
+  }
+  const int32_t probeX = item->x + itemWidth[item->slot] / 2;
+  const int32_t code = Probe(probeX, static_cast<int32_t>(probe), item->fy, d, stage);
+
+  // Conveyors carry what lies on them.
+  if (code <= -206 && code >= -210) {
+    const int32_t id = -code;
+    MoveStageItemX(item, static_cast<float>(id - 205), stage);
+  } else if (code <= -211 && code >= -215) {
+    const int32_t id = -code;
+    MoveStageItemX(item, static_cast<float>(-(id - 210)), stage);
+  }
+
+  if (code == 1) {
+    item->fy = target;
+    item->y = static_cast<int32_t>(target);
+    return 1;
+  }
+  if (static_cast<int32_t>(target) != item->y) {
+    float cur = target;
+    for (;;) {
+      if (d < 0) {
+        cur += 1.0f;
+      } else {
+        cur -= 1.0f;
+      }
+      // Once the top edge has held y at 0 while fy stayed lower, an upward back-off walks away from y;
+      // below the map every row is blocked, so it ends there.
+      if (cur + e >= itemMapHeight) break;
+      const int32_t x = item->x + itemWidth[item->slot] / 2;
+      if (Probe(x, static_cast<int32_t>(cur + e), item->fy, d, stage) == 1) {
+        item->y = static_cast<int32_t>(cur);
+        item->fy = static_cast<float>(item->y);
+        break;
+      }
+      if (static_cast<int32_t>(cur) == item->y) break;
+    }
+  }
+  return d >= 0 ? 0 : -1;
+}
+
+void ResetItemPictures() {
+  for (int i = 0; i < kItemSlots; ++i) {
+    itemGraph[i] = 0;
+    itemWidth[i] = 0;
+    itemHeight[i] = 0;
+  }
+}

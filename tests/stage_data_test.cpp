@@ -1,0 +1,498 @@
+// The stage loader with its table, the map reader, and the placement and event readers, on files the
+// tests write into ./sozai/.
+#include "stage/stage_data.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "shell/scene_loop.h"
+#include "shell/shared_resources.h"
+#include "stage/tile_map.h"
+#include "test_support.h"
+
+namespace {
+
+void WriteText(const std::string& path, const std::string& text) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent);
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A map file: the header, then one row per line, as the game's files are written (CR LF).
+std::string MapText(int w, int h, int underground, const std::function<int(int, int)>& cell) {
+  std::string text = std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(underground) + "\r\n";
+  for (int r = 0; r < h; ++r) {
+    for (int c = 0; c < w; ++c) text += std::to_string(cell(c, r)) + (c + 1 < w ? " " : "\r\n");
+  }
+  return text;
+}
+
+std::string EmptyMap() {
+  return MapText(20, 15, 15, [](int, int) { return 0; });
+}
+
+bool SameEntry(const StageObjectEntry& a, const StageObjectEntry& b) {
+  return a.x == b.x && a.y == b.y && a.kind == b.kind && a.eventId == b.eventId;
+}
+
+std::string Describe(const std::vector<StageObjectEntry>& list) {
+  std::string text;
+  for (const auto& e : list) {
+    text += "{" + std::to_string(e.x) + "," + std::to_string(e.y) + "," + std::to_string(e.kind) + "," +
+            std::to_string(e.eventId) + "} ";
+  }
+  return text;
+}
+
+void ExpectObjects(const StageData& stage, const std::vector<StageObjectEntry>& want) {
+  ASSERT_EQ(stage.objects.size(), want.size()) << Describe(stage.objects);
+  EXPECT_EQ(stage.objectCount, static_cast<int32_t>(want.size()));
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_TRUE(SameEntry(stage.objects[i], want[i])) << i << ": " << Describe(stage.objects);
+  }
+}
+
+class StageFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HeadlessReset();
+    InitializePlatform();
+    for (int i = 0; i < 6; ++i) musicHandles[i] = 100 + i;
+  }
+  void TearDown() override {
+    ShutdownPlatform();
+    for (int& handle : musicHandles) handle = 0;
+    stageNumber = 1;
+  }
+
+  // Runs a step that must end the program; gives its exit code and leaves its message in `message`
+  // (empty when it showed none).
+  int ExitCodeOf(const std::function<void()>& step) {
+    const size_t boxes = HeadlessMessageBoxes().size();
+    message.clear();
+    try {
+      step();
+    } catch (const HeadlessExit& exit) {
+      if (HeadlessMessageBoxes().size() > boxes) message = HeadlessMessageBoxes().back();
+      return exit.code;
+    }
+    ADD_FAILURE() << "the program went on";
+    return -1;
+  }
+
+  int LoadExpectingExit(int stage) {
+    stageNumber = stage;
+    StageData record;
+    return ExitCodeOf([&] { LoadStage(&record); });
+  }
+
+  test::ScratchDir dir;
+  std::string message;
+};
+
+class StageDataTest : public StageFiles {};
+class ObjectListTest : public StageFiles {};
+
+}  // namespace
+
+// ---- The map reader and the stage table -------------------------------------------------------------
+
+TEST_F(StageDataTest, ReadsTheMapRowsFromTheTop) {
+  // 21 columns, so that a map read by columns or stored [row][column] goes wrong.
+  const auto cell = [](int c, int r) {
+    if (c == 0 && r == 0) return 1099;
+    if (c == 20 && r == 14) return -99;
+    if (r == 3) return -1;
+    return (c * 7 + r * 3) % 5 == 0 ? 301 : (c + r) % 4;
+  };
+  std::string text = MapText(21, 15, 7, cell);
+  // Separators are any run of spaces, CRs and LFs; what follows the last cell is not read.
+  text.replace(text.find(' '), 1, "  \r\n \n");
+  text += "this is not read\r\n";
+  WriteText("sozai/stage8.txt", text);
+  WriteText("sozai/tekist8.txt", "300 100 5\r\n200 100 1211\r\n");
+  stageNumber = 12;
+  StageData stage;
+  stage.eventCount = 7;
+  stage.eventFlag[0] = 1;
+  EXPECT_EQ(LoadStage(&stage), &stage);
+  ASSERT_EQ(stage.mapW, 21);
+  ASSERT_EQ(stage.mapH, 15);
+  EXPECT_EQ(stage.undergroundRow, 7);
+  ASSERT_EQ(stage.tiles.size(), 21u);
+  int wrong = 0;
+  for (int c = 0; c < 21; ++c) {
+    ASSERT_EQ(stage.tiles[c].size(), 15u);
+    for (int r = 0; r < 15; ++r) wrong += stage.tiles[c][r] != cell(c, r);
+  }
+  EXPECT_EQ(wrong, 0);
+  // Stage 12's row of the table; it has no event file.
+  EXPECT_EQ(stage.eventCount, 0);
+  EXPECT_EQ(stage.eventFlag[0], 1);
+  EXPECT_EQ(stage.startX, 50);
+  EXPECT_EQ(stage.startY, 200);
+  EXPECT_EQ(stage.tileW, 32);
+  EXPECT_EQ(stage.tileH, 32);
+  EXPECT_EQ(stage.bgm, musicHandles[2]);
+  EXPECT_EQ(stage.nextScene, SceneStory);
+  EXPECT_EQ(stage.nextStage, 11);
+  EXPECT_EQ(stage.spawnAll, 0);
+  EXPECT_EQ(stage.panorama, 0);
+  EXPECT_EQ(stage.timed, 0);
+  EXPECT_EQ(stage.mapFile, 0);
+  ExpectObjects(stage, {{200, 100, -211, 0}, {300, 100, 5, 0}});
+
+  FreeStage(&stage);
+  EXPECT_TRUE(stage.tiles.empty());
+  EXPECT_TRUE(stage.objects.empty());
+  EXPECT_EQ(stage.objects.capacity(), 0u);
+}
+
+TEST_F(StageDataTest, MalformedMapsAreReportedWithFileAndLine) {
+  const std::string rows = EmptyMap().substr(EmptyMap().find('\n') + 1);  // 15 rows of 20 zeros
+  std::string short299 = EmptyMap();
+  short299.erase(short299.rfind(" 0"), 2);
+  // The empty map with one cell written as `value`: rows are 41 bytes (20 cells and CR LF).
+  const auto withCell = [](int c, int r, const std::string& value) {
+    std::string text = EmptyMap();
+    text.replace(text.find('\n') + 1 + r * 41 + c * 2, 1, value);
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    int line;
+    const char* what;
+  } cases[] = {
+      {"empty file", "", 1, "expected the map header"},
+      {"header not an integer", "20 abc 0\r\n" + rows, 1, "expected the map header"},
+      {"tabs do not separate", "20\t15\t0\r\n" + rows, 1, "expected the map header"},
+      {"header cut short", "20 15", 1, "expected the map header"},
+      {"too narrow", "19 15 0\r\n" + rows, 1, "19 x 15 tiles"},
+      {"too low", "20 14 0\r\n" + rows, 1, "20 x 14 tiles"},
+      {"negative size", "-20 15 0\r\n" + rows, 1, "-20 x 15 tiles"},
+      {"absurd width", "100001 15 0\r\n" + rows, 1, "100001 x 15 tiles"},
+      {"absurd area", "5000 5000 0\r\n" + rows, 1, "5000 x 5000 tiles"},
+      {"fewer cells", short299, 17, "the map ends after 299 of its 20 x 15 cells"},
+      {"cell above the table", withCell(3, 2, "1100"), 4,
+       "cell 1100 in column 3, row 2: expected a value in -99..1099"},
+      {"cell below the table", withCell(5, 0, "-100"), 2, "cell -100 in column 5, row 0"},
+      {"a word", withCell(0, 5, "x"), 7, "expected an integer for the cell in column 0, row 5"},
+      {"a lone minus", withCell(19, 14, "-"), 16, "expected an integer for the cell in column 19, row 14"},
+  };
+  WriteText("sozai/tekist8.txt", "");
+  for (const auto& c : cases) {
+    WriteText("sozai/stage8.txt", c.text);
+    EXPECT_EQ(LoadExpectingExit(12), 1) << c.name;
+    const std::string want = "error: ./sozai/stage8.txt:" + std::to_string(c.line) + ": ";
+    EXPECT_EQ(message.substr(0, want.size()), want) << c.name << ": " << message;
+    EXPECT_NE(message.find(c.what), std::string::npos) << c.name << ": " << message;
+  }
+  std::filesystem::remove("sozai/stage8.txt");
+  EXPECT_EQ(LoadExpectingExit(12), 1);
+  EXPECT_EQ(message, "error: ./sozai/stage8.txt: the map file cannot be opened");
+}
+
+TEST_F(StageDataTest, StageNumberOutsideTheTableIsReported) {
+  for (int stage : {0, 21, -3}) {
+    EXPECT_EQ(LoadExpectingExit(stage), 1) << stage;
+    EXPECT_EQ(message, "error: stage table: no stage " + std::to_string(stage) + ": the stages are 1 to 20");
+  }
+}
+
+TEST_F(StageDataTest, TilePicturesAndTheirSharing) {
+  constexpr uint32_t kA = 0xFF102030, kB = 0xFF405060, kC = 0xFF708090;
+  test::WriteSolidPng("sozai/toumei.png", 32, 32, 0x00000000);
+  test::WriteSolidPng("sozai/kusa.png", 32, 32, kA);
+  test::WriteSolidPng("sozai/tuti.png", 32, 32, kB);
+  test::WriteSolidPng("sozai/chicyu.png", 32, 32, kC);
+  std::vector<uint32_t> sheet(96 * 32);
+  for (int i = 0; i < 96 * 32; ++i) sheet[i] = (i % 96) < 32 ? kA : (i % 96) < 64 ? kB : kC;
+  test::WritePng("sozai/nobori3-1.png", 96, 32, sheet);
+  std::vector<uint32_t> door(32 * 64);
+  for (int i = 0; i < 32 * 64; ++i) door[i] = i < 32 * 32 ? kA : kB;
+  test::WritePng("sozai/tobira.png", 32, 64, door);
+  const auto colourOf = [](int picture) {
+    ClearScreen();
+    DrawImage(0, 0, picture, 1);
+    return test::PixelAt(16, 16) | 0xFF000000;
+  };
+  WriteText("sozai/stage9.txt", EmptyMap());
+  WriteText("sozai/tekist9.txt", "");
+  WriteText("sozai/evst9.txt", "0\r\n");
+  WriteText("sozai/stage8.txt", EmptyMap());
+  WriteText("sozai/tekist8.txt", "");
+
+  stageNumber = 13;
+  StageData stage13;
+  LoadStage(&stage13);
+  const int32_t* graph = stage13.tileGraph;
+  EXPECT_GT(graph[0], 0);
+  EXPECT_EQ(graph[4], graph[0]);  // tile 4 is solid and looks empty
+  EXPECT_EQ(colourOf(graph[1]), kA);
+  EXPECT_EQ(colourOf(graph[2]), kB);
+  EXPECT_EQ(graph[242], graph[2]);
+  EXPECT_EQ(colourOf(graph[kTileBackdrop]), kC);
+  // The three cells of the rising slope: 216 and 217 the first, 218 the middle, 219 and 220 the last.
+  EXPECT_EQ(graph[216], graph[217]);
+  EXPECT_EQ(graph[219], graph[220]);
+  EXPECT_EQ(colourOf(graph[216]), kA);
+  EXPECT_EQ(colourOf(graph[218]), kB);
+  EXPECT_EQ(colourOf(graph[220]), kC);
+  EXPECT_EQ(colourOf(graph[kTileDoorTop]), kA);
+  EXPECT_EQ(colourOf(graph[kTileDoorBottom]), kB);
+  // Pictures that are missing hold -1 and draw as nothing.
+  EXPECT_EQ(graph[kTileBlock], -1);
+  EXPECT_EQ(graph[206], -1);
+  EXPECT_EQ(graph[100], 0);  // no tile 100 in the picture table
+  EXPECT_EQ(stage13.eventCount, 0);
+  EXPECT_EQ(stage13.bgm, musicHandles[0]);
+
+  stageNumber = 12;
+  StageData stage12;
+  LoadStage(&stage12);
+  EXPECT_EQ(stage12.tileGraph[4], 0);  // no picture for tile 4 on this stage
+  EXPECT_EQ(stage12.tileGraph[242], stage12.tileGraph[2]);
+}
+
+TEST_F(StageDataTest, BossStagesShareAMapButNotTheirEvents) {
+  WriteText("sozai/bossst2.txt", EmptyMap());
+  WriteText("sozai/tekinone.txt", "");
+  WriteText("sozai/evboss2.txt", "1\r\n0 x900 y300 b0\r\n");
+  WriteText("sozai/evboss3.txt", "2\r\n0 x900 y300 b1\r\n2 x100\r\n");
+  stageNumber = 9;
+  StageData nine;
+  LoadStage(&nine);
+  EXPECT_EQ(nine.spawnAll, 1);
+  EXPECT_EQ(nine.startX, 64);
+  EXPECT_EQ(nine.startY, 480);
+  EXPECT_EQ(nine.eventScenario[0], 21);
+  EXPECT_EQ(nine.eventScenario[1], 22);
+  EXPECT_EQ(nine.nextStage, 8);
+  ExpectObjects(nine, {{900, 300, 501, 1}});
+  stageNumber = 10;
+  StageData ten;
+  LoadStage(&ten);
+  EXPECT_EQ(ten.eventCount, 2);
+  EXPECT_EQ(ten.eventScenario[0], 23);
+  EXPECT_EQ(ten.eventScenario[1], 24);
+  EXPECT_EQ(ten.bgm, musicHandles[1]);
+  ExpectObjects(ten, {{100, 100, -210, 2}, {900, 300, 502, 1}});
+}
+
+TEST_F(StageDataTest, PanoramaAndTimedRows) {
+  test::WriteSolidPng("sozai/pano1.jpg", 1280, 480, 0xFF203040);  // the decoder goes by content
+  WriteText("sozai/stage10.txt", EmptyMap());
+  WriteText("sozai/tekist10.txt", "");
+  WriteText("sozai/evst10.txt", "1\r\n2 x700\r\n");
+  stageNumber = 15;
+  StageData pano;
+  LoadStage(&pano);
+  EXPECT_EQ(pano.panorama, 1);
+  EXPECT_EQ(pano.bgWidth, 1280);
+  EXPECT_EQ(pano.bgm, musicHandles[3]);
+  EXPECT_EQ(pano.eventScenario[0], 30);
+
+  WriteText("sozai/stage13.txt", EmptyMap());
+  WriteText("sozai/tekist13.txt", "");
+  WriteText("sozai/evst13.txt", "1\r\n1 x800 y320\r\n");
+  stageNumber = 19;
+  StageData timed;
+  LoadStage(&timed);
+  EXPECT_EQ(timed.timed, 1);
+  EXPECT_EQ(timed.timeLimit, 3600);
+  EXPECT_EQ(timed.panorama, 0);
+  EXPECT_EQ(timed.eventCount, 1);
+  // The entry after the last event is the time-up dialogue.
+  EXPECT_EQ(timed.eventScenario[timed.eventCount], 36);
+  EXPECT_EQ(timed.nextStage, 19);
+}
+
+TEST_F(StageDataTest, EventCountsBeyondTheStagesDialogues) {
+  const std::string twoEvents = "2\r\n2 x100\r\n2 x200\r\n";
+  const struct {
+    int stage;
+    const char* map;
+    const char* placements;
+    const char* events;
+    std::string text;
+    const char* limit;  // nullptr: accepted
+  } cases[] = {
+      {7, "stage5.txt", "tekist5.txt", "evst5.txt", "1\r\n2 x100\r\n", nullptr},
+      {7, "stage5.txt", "tekist5.txt", "evst5.txt", twoEvents,
+       "2 events: this stage has dialogue for 0 to 1"},
+      {18, "stage12.txt", "tekist12.txt", "evst12.txt", "1\r\n2 x100\r\n", nullptr},
+      {18, "stage12.txt", "tekist12.txt", "evst12.txt", twoEvents, "0 to 1 events"},  // one is the time-up
+      {2, "stage1.txt", "tekist1.txt", "evst1.txt", "4 2 x1 2 x2 2 x3 2 x4", nullptr},
+      {2, "stage1.txt", "tekist1.txt", "evst1.txt", "5 2 x1 2 x2 2 x3 2 x4 2 x5", "0 to 4 events"},
+      {2, "stage1.txt", "tekist1.txt", "evst1.txt", "-1", "-1 events"},
+  };
+  for (const auto& c : cases) {
+    WriteText(std::string("sozai/") + c.map, EmptyMap());
+    WriteText(std::string("sozai/") + c.placements, "");
+    WriteText(std::string("sozai/") + c.events, c.text);
+    stageNumber = c.stage;
+    if (c.limit == nullptr) {
+      StageData stage;
+      LoadStage(&stage);
+      EXPECT_GE(stage.eventCount, 1) << c.stage;
+      continue;
+    }
+    EXPECT_EQ(LoadExpectingExit(c.stage), 1) << c.stage;
+    const std::string want = std::string("error: ./sozai/") + c.events + ":1: ";
+    EXPECT_EQ(message.substr(0, want.size()), want) << message;
+    EXPECT_NE(message.find(c.limit), std::string::npos) << message;
+  }
+}
+
+// ---- Placement and event files ----------------------------------------------------------------------
+
+TEST_F(ObjectListTest, PlacementKindsAndOrder) {
+  // Items are written as 1000 plus their type; kinds up to 1000, negative ones too, pass unchanged.
+  const struct {
+    int written, stored;
+  } kinds[] = {{1101, -101}, {-101, -101}, {1000, 1000}, {1, 1},       {0, 0},       {1001, -1}, {1002, -2},
+               {1102, -102}, {1201, -201}, {1209, -209}, {1210, -210}, {1211, -211}, {500, 500}};
+  std::string text;
+  std::vector<StageObjectEntry> want;
+  int x = 2000;
+  for (const auto& k : kinds) {
+    text += std::to_string(x) + " 448 " + std::to_string(k.written) + "\r\n";
+    want.insert(want.begin(),
+                StageObjectEntry{x, 448, k.stored, 0});  // written right to left, listed left to right
+    x -= 10;
+  }
+  WriteText("p.txt", text);
+  StageData stage;
+  EXPECT_EQ(ReadObjectPlacements("p.txt", &stage), 1);
+  ExpectObjects(stage, want);
+  EXPECT_EQ(stage.objectFile, 0);
+
+  WriteText("goal.txt", "300 100 5\r\n200 100 1211\r\n-40 7 1\r\n");
+  StageData sorted;
+  ReadObjectPlacements("goal.txt", &sorted);
+  ExpectObjects(sorted, {{-40, 7, 1, 0}, {200, 100, -211, 0}, {300, 100, 5, 0}});
+
+  for (const char* empty : {"", "\r\n  \r\n"}) {
+    WriteText("empty.txt", empty);
+    StageData none;
+    ReadObjectPlacements("empty.txt", &none);
+    ExpectObjects(none, {});
+  }
+}
+
+TEST_F(ObjectListTest, MalformedPlacementsAreReportedWithFileAndLine) {
+  const struct {
+    const char* text;
+    int line;
+    const char* what;
+  } cases[] = {
+      {"1 2 3\r\n4 5\r\n", 2, "expected a placement of three integers: x y kind"},
+      {"1 2 3\r\n4 five 6\r\n", 2, "three integers"},
+      {"1 2 3\r\n\r\n4 5 6x\r\n", 3, "three integers"},  // the "x" after a whole triple
+      {"1\t2\t3\r\n", 1, "three integers"},
+      {"1 2 -\r\n", 1, "three integers"},
+      {"1 2 3\r\n1 2 1003\r\n", 2, "unknown kind 1003"},
+      {"1 2 -5\r\n", 1, "unknown kind -5"},
+      {"1 2 1300\r\n", 1, "unknown kind 1300"},
+      {"1 2 -1101\r\n", 1, "unknown kind -1101"},
+  };
+  for (const auto& c : cases) {
+    WriteText("bad.txt", c.text);
+    StageData stage;
+    EXPECT_EQ(ExitCodeOf([&] { ReadObjectPlacements("bad.txt", &stage); }), 1) << c.text;
+    const std::string want = "error: bad.txt:" + std::to_string(c.line) + ": ";
+    EXPECT_EQ(message.substr(0, want.size()), want) << message;
+    EXPECT_NE(message.find(c.what), std::string::npos) << message;
+  }
+  EXPECT_EQ(ExitCodeOf([] {
+              StageData stage;
+              ReadObjectPlacements("missing.txt", &stage);
+            }),
+            1);
+  EXPECT_EQ(message, "error: missing.txt: the placement file cannot be opened");
+}
+
+TEST_F(ObjectListTest, EventFiles) {
+  StageData stage;
+  stage.objects = {{1000, 5, 3, 0}};
+  stage.objectCount = 1;
+  std::fill(std::begin(stage.eventFlag), std::end(stage.eventFlag), 1);
+  WriteText("ev.txt", "2\r\n0 x900 y300 b3\r\n2 x1500\r\n");
+  EXPECT_EQ(ReadEventFile("ev.txt", &stage), 1);
+  EXPECT_EQ(stage.eventCount, 2);
+  EXPECT_EQ(stage.eventFlag[0], 0);
+  EXPECT_EQ(stage.eventFlag[1], 0);
+  EXPECT_EQ(stage.eventFlag[2], 1);  // beyond the count: untouched
+  ExpectObjects(stage, {{900, 300, 504, 1}, {1000, 5, 3, 0}, {1500, 100, -210, 2}});
+
+  StageData marker;
+  marker.eventFlag[0] = 1;
+  WriteText("ev1.txt", "1\r\n1 x800 y320\r\n");
+  ReadEventFile("ev1.txt", &marker);
+  EXPECT_EQ(marker.eventCount, 1);
+  EXPECT_EQ(marker.eventFlag[0], 0);
+  ExpectObjects(marker, {{800, 320, -209, 1}});
+
+  StageData none;
+  none.eventFlag[0] = 1;
+  WriteText("ev0.txt", "0\r\n");
+  ReadEventFile("ev0.txt", &none);
+  EXPECT_EQ(none.eventCount, 0);
+  EXPECT_EQ(none.eventFlag[0], 1);
+  ExpectObjects(none, {});
+
+  // At most ten events, nine on a timed stage (the entry after them is the time-up dialogue).
+  std::string ten = "10";
+  for (int k = 0; k < 10; ++k) ten += " 2 x" + std::to_string(k);
+  WriteText("ev10.txt", ten);
+  StageData full;
+  ReadEventFile("ev10.txt", &full);
+  EXPECT_EQ(full.eventCount, 10);
+  StageData timed;
+  timed.timed = 1;
+  EXPECT_EQ(ExitCodeOf([&] { ReadEventFile("ev10.txt", &timed); }), 1);
+  EXPECT_NE(message.find("10 events: this stage has dialogue for 0 to 9 events"), std::string::npos)
+      << message;
+}
+
+TEST_F(ObjectListTest, UnknownEventTypeEndsTheProgramSilently) {
+  for (const char* text : {"1\r\n3 x900 y300\r\n", "2\r\n2 x5\r\n-1 x1\r\n"}) {
+    WriteText("ev.txt", text);
+    StageData stage;
+    EXPECT_EQ(ExitCodeOf([&] { ReadEventFile("ev.txt", &stage); }), 0) << text;
+    EXPECT_EQ(message, "") << text;
+  }
+  EXPECT_TRUE(HeadlessMessageBoxes().empty());
+}
+
+TEST_F(ObjectListTest, MalformedEventsAreReportedWithFileAndLine) {
+  const struct {
+    const char* text;
+    int line;
+    const char* what;
+  } cases[] = {
+      {"", 1, "expected the number of events"},
+      {"two\r\n", 1, "expected the number of events"},
+      {"11\r\n", 1, "11 events: this stage has dialogue for 0 to 10 events"},
+      {"2\r\n0 x900 y300 b3\r\n", 3, "expected the type of event 2 of 2"},
+      {"1\r\nx\r\n", 2, "expected the type of event 1 of 1"},
+      {"1\r\n0 x900 z300 b3\r\n", 2, "event 1 (type 0): expected the fields xN yN bN"},
+      {"1\r\n0 x900 y300\r\n", 2, "expected the fields xN yN bN"},
+      {"2\r\n2 x1\r\n1 x800\r\n", 3, "event 2 (type 1): expected the fields xN yN"},
+      {"1\r\n2 1500\r\n", 2, "event 1 (type 2): expected the fields xN"},
+      {"1\r\n0 x1 y1 b500\r\n", 2, "b500 gives no enemy kind"},
+      {"1\r\n0 x1 y1 b2147483647\r\n", 2, "gives no enemy kind"},
+  };
+  for (const auto& c : cases) {
+    WriteText("bad.txt", c.text);
+    StageData stage;
+    EXPECT_EQ(ExitCodeOf([&] { ReadEventFile("bad.txt", &stage); }), 1) << c.text;
+    const std::string want = "error: bad.txt:" + std::to_string(c.line) + ": ";
+    EXPECT_EQ(message.substr(0, want.size()), want) << message;
+    EXPECT_NE(message.find(c.what), std::string::npos) << message;
+  }
+}
