@@ -12,8 +12,10 @@ sys.dont_write_bytecode = True  # keep content/ free of caches: the build watche
 import argparse
 import concurrent.futures
 import os
-import struct
+import subprocess
+import tempfile
 import time
+import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -95,7 +97,28 @@ def check(out_dir, entries):
                                         f"{c} x {w} by {r} x {h}")
         elif sound_format(full) != fmt:
             problems.append(f"{path}: not a {fmt} file")
+        elif not decodes(full, fmt):
+            problems.append(f"{path}: does not decode")
     return problems
+
+
+def decodes(path, fmt):
+    """The whole sound decodes: WAV through the wave module, Ogg Vorbis through oggdec, MP3 through
+    lame's decoder; at least a tenth of a second comes out."""
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "decoded.wav")
+        if fmt == "wav":
+            out = path
+        else:
+            command = (["oggdec", "-Q", "-o", out, path] if fmt == "ogg"
+                       else ["lame", "--decode", "--quiet", path, out])
+            if subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
+                return False
+        try:
+            with wave.open(out, "rb") as w:
+                return w.getnframes() >= w.getframerate() // 10
+        except (wave.Error, EOFError, OSError):
+            return False
 
 
 def remove_stale(out_dir, entries):

@@ -391,11 +391,15 @@ TEST_F(ObjectListTest, MalformedPlacementsAreReportedWithFileAndLine) {
     const char* what;
   } cases[] = {
       {"1 2 3\r\n4 5\r\n", 2, "expected a placement of three integers: x y kind"},
+      {"1 2 3\r\n4 5\r\n\r\n  \r\n", 2, "three integers"},  // cut short, with blank lines after
+      {"1 2 3\r\n4\r\n5", 3, "three integers"},
       {"1 2 3\r\n4 five 6\r\n", 2, "three integers"},
       {"1 2 3\r\n\r\n4 5 6x\r\n", 3, "three integers"},  // the "x" after a whole triple
       {"1\t2\t3\r\n", 1, "three integers"},
       {"1 2 -\r\n", 1, "three integers"},
       {"1 2 3\r\n1 2 1003\r\n", 2, "unknown kind 1003"},
+      {"1 2 3\r\n\r\n1 2\r\n1003\r\n\r\n", 4, "unknown kind 1003"},
+      {"1 2 1003", 1, "unknown kind 1003"},
       {"1 2 -5\r\n", 1, "unknown kind -5"},
       {"1 2 1300\r\n", 1, "unknown kind 1300"},
       {"1 2 -1101\r\n", 1, "unknown kind -1101"},

@@ -224,18 +224,23 @@ def glow_layer(size, shapes, color, radius=4):
     return layer
 
 
-def dither_alpha(img, seed=1):
+_BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+def dither_alpha(img):
     """Partial alpha turned into an ordered dither of opaque and clear pixels."""
-    bayer = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-    img = img.copy()
-    px = img.load()
-    for y in range(img.height):
-        row = bayer[y % 4]
-        for x in range(img.width):
-            r, g, b, a = px[x, y]
-            if 0 < a < 255:
-                px[x, y] = (r, g, b, 255 if a > (row[x % 4] + 0.5) * 16 else 0)
-    return img
+    w, h = img.size
+    tile = Image.new("L", (4, 4))
+    tile.putdata([int((v + 0.5) * 16) for row in _BAYER for v in row])
+    thresholds = Image.new("L", (w, h))
+    for y in range(0, h, 4):
+        for x in range(0, w, 4):
+            thresholds.paste(tile, (x, y))
+    a = img.getchannel("A")
+    keep = ImageChops.subtract(a, thresholds).point(lambda v: 255 if v > 0 else 0)
+    out = img.copy()
+    out.putalpha(keep)
+    return out
 
 
 # ----------------------------------------------------------------------------------------- lettering

@@ -28,7 +28,7 @@ def death():
 def fall_death():
     """A fall out of the map: a long whistle sliding down."""
     sig = s.osc("tri", 1400, 1.1, glide_to=140)
-    return s.normalise(s.envelope(sig, 0.01, 0.1, 0.8, 0.3), 0.75)
+    return s.normalise(s.envelope(sig, 0.01, 0.1, 0.8, 0.3), 0.6)
 
 
 def stage_clear():
@@ -103,7 +103,7 @@ def hurt():
     """The hero's squeak when hurt: two quick falling chirps."""
     chirp = s.envelope(s.osc("square", 1500, 0.09, glide_to=700, duty=0.35), 0.003, 0.02, 0.8, 0.02)
     chirp = s.lowpass(chirp, 4000)
-    return s.normalise(s.concat(chirp, s.silence(0.02), s.gain(chirp, 0.8)), 0.7)
+    return s.normalise(s.concat(chirp, s.silence(0.02), s.gain(chirp, 0.8)), 0.45)
 
 
 def claw():
@@ -158,7 +158,7 @@ def boing():
         f = 250 * (3.2 ** t) * (1 + 0.08 * s.math.sin(2 * s.math.pi * 18 * t))
         phase = (phase + f / RATE) % 1.0
         out.append(1.0 if phase < 0.5 else -1.0)
-    return s.normalise(s.envelope(s.lowpass(out, 3000), 0.005, 0.1, 0.7, 0.15), 0.6)
+    return s.normalise(s.envelope(s.lowpass(out, 3000), 0.005, 0.1, 0.7, 0.15), 0.45)
 
 
 def buzzer():
@@ -167,7 +167,7 @@ def buzzer():
     for k in range(4):
         f = 880 if k % 2 == 0 else 660
         parts.append(s.envelope(s.osc("square", f, 0.085, duty=0.3), 0.003, 0.01, 0.9, 0.01))
-    return s.normalise(s.lowpass(s.concat(*parts), 3500), 0.6)
+    return s.normalise(s.lowpass(s.concat(*parts), 3500), 0.38)
 
 
 def explosion():

@@ -154,7 +154,8 @@ class Song:
                     self.track.put(sig, (bar + b) * self.bar + k * step, lvl * level)
 
     def signal(self):
-        return s.normalise(self.track.buf, 0.85)
+        # Music sits under the effects: a lower peak than theirs.
+        return s.normalise(self.track.buf, 0.7)
 
 
 # ------------------------------------------------------------------------------------------ songs

@@ -25,6 +25,22 @@ bool IsKnownKind(int32_t kind) {
   ReportContentError(path, line, what);
 }
 
+// The line of the token that ends just before the separators before the current position. Only asked
+// when a fault is found: the line is counted from the start of the file.
+int LineOfLastToken(int file) {
+  int line = QueryFileLine(file);
+  // Each turn looks at the byte before the position and steps back onto it while it is a separator; a
+  // token lies before them, and the bound keeps a file of nothing but separators from holding us here.
+  for (long step = 0; step < 64L * 1024 * 1024; ++step) {
+    SeekFile(file, -1, 1);
+    const int byte = ReadFileByte(file);
+    if (byte != ' ' && byte != '\r' && byte != '\n') break;
+    if (byte == '\n') line -= 1;
+    SeekFile(file, -1, 1);
+  }
+  return line;
+}
+
 // The line on which the next token begins: the separators before it are passed over first.
 int NextTokenLine(int file) {
   ScanFile(file, " ");
@@ -44,11 +60,13 @@ int32_t ReadObjectPlacements(const char* path, StageData* stage) {
   if (stage->objectFile == 0) ReportContentError(path, 0, "the placement file cannot be opened");
   int32_t n = 0;
   for (;;) {
-    const int line = NextTokenLine(stage->objectFile);
     int32_t x = 0, y = 0, written = 0;
     const int read = ScanFile(stage->objectFile, "%d %d %d ", &x, &y, &written);
     if (read == -1) break;  // the file ended before a triple began
     if (read != 3) {
+      // Cut short by the end of the file, or stopped at a token that is not an integer.
+      const int line = IsFileAtEnd(stage->objectFile) ? LineOfLastToken(stage->objectFile)
+                                                      : QueryFileLine(stage->objectFile);
       RejectFile(stage->objectFile, path, line, "expected a placement of three integers: x y kind");
     }
     // Items are written as 1000 plus their type.
@@ -59,7 +77,7 @@ int32_t ReadObjectPlacements(const char* path, StageData* stage) {
                     "unknown kind %d: expected an enemy kind 1..1000 or an item kind "
                     "0, 1001, 1002, 1101, 1102, 1201, 1209, 1210 or 1211",
                     written);
-      RejectFile(stage->objectFile, path, line, what);
+      RejectFile(stage->objectFile, path, LineOfLastToken(stage->objectFile), what);
     }
     stage->objects.push_back({x, y, kind, 0});
     n += 1;

@@ -75,7 +75,7 @@ int32_t UpdatePlayer(PlayerState* player, const StageData* stage) {
     if (player->vy < 0 && Held(kKeyZ)) player->vy -= 2.5f;
   }
 
-  // The claw lunges 7 pixels a frame forward, past the run cap.
+  // The claw adds 7 to the speed in the facing direction, past the run cap.
   if (player->actionLock == 0 && Held(kKeyX)) {
     player->actionLock = 30;
     if (player->facingLeft == 0) {
@@ -166,7 +166,8 @@ int32_t MovePlayerX(PlayerState* player, float dx, const StageData* stage) {
     return kMoved;
   }
   if (code == 0 || (code <= -1 && code >= -200)) {
-    // A wall: close the gap to it pixel by pixel; pressed against it already, the move is held.
+    // A wall: close the gap to it pixel by pixel. A target within the player's own pixel, or a gap
+    // that has no free pixel before that one, holds the move.
     if (static_cast<int32_t>(target) == player->x) return kHeld;
     float cur = target;
     for (;;) {
@@ -175,13 +176,15 @@ int32_t MovePlayerX(PlayerState* player, float dx, const StageData* stage) {
       } else {
         cur -= 1.0f;
       }
+      // The back-off never reaches back into the player's own pixel: pressed against the wall, the
+      // player is held and keeps its speed, so the run builds up to 9.3 for the jump that clears it.
+      if (cur == player->x) return kStopped;
+      if (static_cast<int32_t>(cur) == player->x) return kHeld;
       if (Probe(static_cast<int32_t>(cur + e), py, 0, 0, stage) == 1) {
         player->fx = cur;
         player->x = static_cast<int32_t>(cur);
         return kStopped;
       }
-      if (cur == player->x) return kStopped;
-      if (static_cast<int32_t>(cur) == player->x) return kHeld;
     }
   }
   if (IsSpike(code)) {
@@ -201,7 +204,7 @@ int32_t MovePlayerX(PlayerState* player, float dx, const StageData* stage) {
     player->x = static_cast<int32_t>(player->fx);
     return kStopped;
   }
-  // Conveyors, the bridge's neighbours and other special tiles met from the side.
+  // Conveyors, slope pieces and the other special tiles met from the side hold the player.
   return kHeld;
 }
 
@@ -253,8 +256,8 @@ int32_t MovePlayerY(PlayerState* player, float dy, const StageData* stage) {
       } else {
         cur -= 1.0f;
       }
-      // Once the top edge has held y at 0 while fy stayed lower, an upward back-off walks away from y;
-      // below the map every row is blocked, so it ends there.
+      // Once the top edge has held y at 0 while fy stayed further down, an upward back-off walks away
+      // from y; below the map every row is blocked, so it ends there.
       if (cur + e >= player->mapPixelH) break;
       const int32_t probeX = player->x + player->width[player->pose] / 2;
       if (Probe(probeX, static_cast<int32_t>(cur + e), player->fy, d, stage) == 1) {

@@ -2,6 +2,7 @@
 // flags, the map file, and the placement and event files read into the object list.
 #include "stage/stage_data.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -267,7 +268,8 @@ StageData* LoadStage(StageData* stage) {
   if (files.events != nullptr) {
     // An event's dialogue is its entry of the stage's scenarios; on a timed stage the entry after the
     // last event is the time-up dialogue, so it holds one event fewer.
-    ReadEventFileUpTo(SozaiPath(files.events).text, stage, rules.scenarioCount - stage->timed);
+    const int32_t maxEvents = std::min(rules.scenarioCount, kMaxEvents) - stage->timed;
+    ReadEventFileUpTo(SozaiPath(files.events).text, stage, maxEvents);
   } else {
     stage->eventCount = 0;
   }

@@ -338,8 +338,8 @@ int32_t MoveStageItemY(StageItem* item, float dy, const StageData* stage) {
       } else {
         cur -= 1.0f;
       }
-      // Once the top edge has held y at 0 while fy stayed lower, an upward back-off walks away from y;
-      // below the map every row is blocked, so it ends there.
+      // Once the top edge has held y at 0 while fy stayed further down, an upward back-off walks away
+      // from y; below the map every row is blocked, so it ends there.
       if (cur + e >= itemMapHeight) break;
       const int32_t x = item->x + itemWidth[item->slot] / 2;
       if (Probe(x, static_cast<int32_t>(cur + e), item->fy, d, stage) == 1) {
