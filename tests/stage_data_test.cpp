@@ -15,20 +15,8 @@
 
 namespace {
 
-void WriteText(const std::string& path, const std::string& text) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent);
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-// A map file: the header, then one row per line, as the game's files are written (CR LF).
-std::string MapText(int w, int h, int underground, const std::function<int(int, int)>& cell) {
-  std::string text = std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(underground) + "\r\n";
-  for (int r = 0; r < h; ++r) {
-    for (int c = 0; c < w; ++c) text += std::to_string(cell(c, r)) + (c + 1 < w ? " " : "\r\n");
-  }
-  return text;
-}
+using test::MapText;
+using test::WriteText;
 
 std::string EmptyMap() {
   return MapText(20, 15, 15, [](int, int) { return 0; });

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,6 +72,22 @@ inline void WritePng(const std::string& path, int width, int height, const std::
 // A picture of one colour.
 inline void WriteSolidPng(const std::string& path, int width, int height, uint32_t argb, bool alpha = true) {
   WritePng(path, width, height, std::vector<uint32_t>(width * height, argb), alpha);
+}
+
+// Writes a text file as it stands (bytes), making its folder.
+inline void WriteText(const std::string& path, const std::string& text) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent);
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A map file: the header, then one row per line, as the game's files are written (CR LF).
+inline std::string MapText(int w, int h, int underground, const std::function<int(int, int)>& cell) {
+  std::string text = std::to_string(w) + " " + std::to_string(h) + " " + std::to_string(underground) + "\r\n";
+  for (int r = 0; r < h; ++r) {
+    for (int c = 0; c < w; ++c) text += std::to_string(cell(c, r)) + (c + 1 < w ? " " : "\r\n");
+  }
+  return text;
 }
 
 inline uint32_t PixelAt(int x, int y) { return FramePixels()[y * kScreenWidth + x]; }

@@ -4,7 +4,6 @@ dog sheet (four dogs, each standing, walking, leaping: 12 cells of 50 x 38 in a 
 (four cats, each standing, walking, pawing: 12 cells of 41 x 26 in a row) and the cloud over a dying
 enemy. The four-legged ones share one recipe with a table of proportions and colours per animal."""
 
-import math
 
 from PIL import ImageDraw
 

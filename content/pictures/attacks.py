@@ -21,7 +21,7 @@ so each sheet reads as one animation:
 
 import math
 
-from PIL import Image, ImageDraw
+from PIL import ImageDraw
 
 from . import kit
 from .kit import Sprite, rgb

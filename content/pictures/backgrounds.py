@@ -4,7 +4,6 @@ title strip (640 x 640, seamless left to right, since the title scrolls it and d
 They are painted in layers (sky, far shapes, near shapes) a little softer and paler than the sprites,
 so that the sprites stand out in front of them."""
 
-import math
 
 from PIL import Image, ImageDraw, ImageFilter
 

@@ -16,8 +16,6 @@ with each boss's colours, dress and what it carries.
 
 import math
 
-from PIL import ImageDraw
-
 from . import kit
 from .kit import Sprite, rgb
 

@@ -2,8 +2,6 @@
 wide), facing right. People share one recipe; a table gives each one's hair, clothes and what they
 carry."""
 
-from PIL import ImageDraw
-
 from . import kit
 from .kit import Sprite, rgb
 

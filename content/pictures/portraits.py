@@ -24,8 +24,6 @@ The cast, by portrait number:
 
 import math
 
-from PIL import ImageDraw
-
 from . import kit
 from .kit import Sprite, rgb
 

@@ -1,7 +1,7 @@
 """Pictures of the screens: the dialogue window, the seven letters of the stage-clear banner and the
 title logo. The lettering starts from Unifont glyphs, scaled up, thickened, outlined and painted."""
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
+from PIL import ImageChops, ImageDraw, ImageFilter
 
 from . import kit
 from .kit import rgb

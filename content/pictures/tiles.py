@@ -2,6 +2,8 @@
 block, spikes in five directions, conveyors, slopes of one, two and three tiles, the one-way bridge,
 the one-sided door (two cells, top and bottom) and the underground backdrop."""
 
+import math
+
 from PIL import Image, ImageDraw
 
 from . import kit
@@ -152,7 +154,6 @@ def spikes(direction):
     # All round: a spiked steel ball.
     sp = kit.Sprite(T, T)
     for k in range(8):
-        import math
         a = k * math.pi / 4
         cx, cy = 15.5, 15.5
         tip = (cx + 15.5 * math.cos(a), cy + 15.5 * math.sin(a))

@@ -226,7 +226,7 @@ def _encode(sig, path, command):
 
 
 def write_ogg(sig, path, quality=4):
-    _encode(sig, path, lambda src, dst: ["oggenc", "-Q", "-q", str(quality), "-o", dst, src])
+    _encode(sig, path, lambda src, dst: ["oggenc", "-Q", "-q", str(quality), "-s", "1", "-o", dst, src])
 
 
 def write_mp3(sig, path, bitrate=64):

@@ -16,21 +16,6 @@
 
 namespace {
 
-// Everything one call of the play scene owns besides the stage record.
-struct PlayScene {
-  StageData stage;
-  std::vector<StageItem> items;
-  int32_t activeEnemies = 0;
-  int32_t activeItems = 0;
-  int32_t spawnCursor = 0;
-  int32_t frameCount = 0;
-  int32_t deathFrames = 0;
-  int32_t camX = 320, camY = 240;
-  int32_t camMaxX = 0, camMaxY = 0;
-  int32_t attackRequest = 0;
-  int32_t touchResult = 0;
-};
-
 // The clear: the music stops, the player gets its maxima back and leaves the map; the scene loop goes on
 // with the stage's next scene and story index.
 int32_t ClearStage(PlayerState* player, PlayScene* scene) {
@@ -86,120 +71,132 @@ void ResetStageObjects(PlayerState* player, std::vector<StageItem>* items, Stage
   }
 }
 
-int32_t PlayStage(PlayerState* player) {
-  PlayScene scene;
-  StageData& stage = scene.stage;
+void UpdateCamera(PlayScene* scene, int32_t px, int32_t py) {
+  if (px < 320) {
+    scene->camX = 320;
+  } else if (scene->camMaxX < px) {
+    scene->camX = scene->camMaxX;
+  } else {
+    scene->camX = px;
+  }
+  if (py < 240) {
+    scene->camY = 240;
+  } else if (scene->camMaxY < py) {
+    scene->camY = scene->camMaxY;
+  } else {
+    scene->camY = py;
+  }
+}
+
+void ActivateObjects(PlayScene* scene, int32_t px) {
+  const StageData& stage = scene->stage;
+  while (scene->spawnCursor < stage.objectCount) {
+    const StageObjectEntry& entry = stage.objects[scene->spawnCursor];
+    if (entry.x >= px + 520 && entry.x >= 640 && stage.spawnAll == 0) break;
+    if (entry.kind < 1) {
+      scene->items[scene->activeItems].active = 1;
+      scene->activeItems += 1;
+    }
+    scene->spawnCursor += 1;
+  }
+}
+
+void SetUpPlayScene(PlayScene* scene, PlayerState* player) {
+  StageData& stage = scene->stage;
   LoadStage(&stage);
-  scene.camMaxX = stage.tileW * stage.mapW - 320;
-  scene.camMaxY = stage.tileH * stage.mapH - 240;
+  scene->camMaxX = stage.tileW * stage.mapW - 320;
+  scene->camMaxY = stage.tileH * stage.mapH - 240;
   player->x = stage.startX;
   player->fx = static_cast<float>(stage.startX);
   player->y = stage.startY;
   player->fy = static_cast<float>(stage.startY);
   player->mapPixelW = stage.tileW * stage.mapW;
   player->mapPixelH = stage.tileH * stage.mapH;
-  ResetStageObjects(player, &scene.items, &stage);
+  ResetStageObjects(player, &scene->items, &stage);
   StartSound(stage.bgm, kPlayLoop, 1);
+}
 
+PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
+  StageData& stage = scene->stage;
+
+  // 1. Clock.
+  scene->frameCount += 1;
+
+  // 2. Player.
+  if (player->hp != 0) scene->attackRequest = UpdatePlayer(player, &stage);
+
+  // 3. Snapshot for the camera, the activation and the player's attack.
+  const int32_t px = player->x;
+  const int32_t py = player->y;
+
+  // 5. Items: the finished ones fire their event and leave.
+  for (int32_t i = 0; i < scene->activeItems;) {
+    StageItem& item = scene->items[i];
+    UpdateStageItem(&item, &stage);
+    if (item.life < 0) {
+      if (item.eventId >= 1) stage.eventFlag[item.eventId - 1] = 1;
+      scene->items.erase(scene->items.begin() + i);
+      scene->activeItems -= 1;
+    } else {
+      i += 1;
+    }
+  }
+
+  // 7. Camera; 8. activation.
+  UpdateCamera(scene, px, py);
+  ActivateObjects(scene, px);
+
+  // 10. Without attacks yet, a request makes nothing; each request is used once.
+  scene->attackRequest = 0;
+
+  // 13. Item touches. A dead body takes no pickup and reaches no save point.
+  if (player->inMap == 1) {
+    for (int32_t i = 0; i < scene->activeItems; ++i) {
+      StageItem& item = scene->items[i];
+      if (item.type <= 100) continue;
+      const bool restores = item.type == ItemHpPickup || item.type == ItemSpPickup || item.type == ItemSavePoint;
+      if (player->hp <= 0 && restores) continue;
+      scene->touchResult = TouchStageItem(player, &item);
+      if (scene->touchResult == 2) {
+        ClearStage(player, scene);
+        return kFrameCleared;
+      }
+    }
+  }
+
+  // 16. Drawing.
+  DrawStage(&stage, scene->camX, scene->camY);
+  if (stage.timed) DrawTimeGauge(&stage, scene->frameCount);
+  for (int32_t i = 0; i < scene->activeItems; ++i) {
+    const StageItem& item = scene->items[i];
+    if (item.active == 1 && scene->camX - 640 < item.x && item.x < scene->camX + 640) {
+      DrawImage(item.x - scene->camX + 320, item.y - scene->camY + 240, itemGraph[item.slot], 1);
+    }
+  }
+  DrawStatusBars(player);
+  if (player->hp > 0) {
+    DrawPlayer(player, scene->camX, scene->camY);
+  } else {
+    DrawDeathSequence(player, scene);
+  }
+
+  // 17. Escape ends the program at once.
+  if (IsKeyDown(kKeyEscape) == 1) ExitProgram(0);
+  return kFrameGoesOn;
+}
+
+int32_t PlayStage(PlayerState* player) {
+  PlayScene scene;
+  SetUpPlayScene(&scene, player);
   for (;;) {
     if (PresentFrame() != 0 || PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) {
-      StopSound(stage.bgm);
-      FreeStage(&stage);
+      StopSound(scene.stage.bgm);
+      FreeStage(&scene.stage);
       return 0;
     }
-
-    // 1. Clock.
-    scene.frameCount += 1;
-
-    // 2. Player.
-    if (player->hp != 0) scene.attackRequest = UpdatePlayer(player, &stage);
-
-    // 3. Snapshot for the camera, the activation and the player's attack.
-    const int32_t px = player->x;
-    const int32_t py = player->y;
-
-    // 5. Items: the finished ones fire their event and leave.
-    for (int32_t i = 0; i < scene.activeItems;) {
-      StageItem& item = scene.items[i];
-      UpdateStageItem(&item, &stage);
-      if (item.life < 0) {
-        if (item.eventId >= 1) stage.eventFlag[item.eventId - 1] = 1;
-        scene.items.erase(scene.items.begin() + i);
-        scene.activeItems -= 1;
-      } else {
-        i += 1;
-      }
+    if (RunPlayFrame(&scene, player) == kFrameCleared) {
+      FreeStage(&scene.stage);
+      return 1;
     }
-
-    // 7. Camera.
-    if (px < 320) {
-      scene.camX = 320;
-    } else if (scene.camMaxX < px) {
-      scene.camX = scene.camMaxX;
-    } else {
-      scene.camX = px;
-    }
-    if (py < 240) {
-      scene.camY = 240;
-    } else if (scene.camMaxY < py) {
-      scene.camY = scene.camMaxY;
-    } else {
-      scene.camY = py;
-    }
-
-    // 8. Activation, in x order, of everything left of px + 520 (or of 640).
-    while (scene.spawnCursor < stage.objectCount) {
-      const StageObjectEntry& entry = stage.objects[scene.spawnCursor];
-      if (entry.x >= px + 520 && entry.x >= 640 && stage.spawnAll == 0) break;
-      if (entry.kind < 1) {
-        scene.items[scene.activeItems].active = 1;
-        scene.activeItems += 1;
-      }
-      scene.spawnCursor += 1;
-    }
-
-    // 10. Without attacks yet, a request makes nothing; each request is used once.
-    scene.attackRequest = 0;
-
-    // 13. Item touches. A dead body takes no pickup and reaches no save point.
-    if (player->inMap == 1) {
-      bool cleared = false;
-      for (int32_t i = 0; i < scene.activeItems; ++i) {
-        StageItem& item = scene.items[i];
-        if (item.type <= 100) continue;
-        if (player->hp <= 0 && (item.type == ItemHpPickup || item.type == ItemSpPickup || item.type == ItemSavePoint)) {
-          continue;
-        }
-        scene.touchResult = TouchStageItem(player, &item);
-        if (scene.touchResult == 2) {
-          cleared = true;
-          break;
-        }
-      }
-      if (cleared) {
-        ClearStage(player, &scene);
-        FreeStage(&stage);
-        return 1;
-      }
-    }
-
-    // 16. Drawing.
-    DrawStage(&stage, scene.camX, scene.camY);
-    if (stage.timed) DrawTimeGauge(&stage, scene.frameCount);
-    for (int32_t i = 0; i < scene.activeItems; ++i) {
-      const StageItem& item = scene.items[i];
-      if (item.active == 1 && scene.camX - 640 < item.x && item.x < scene.camX + 640) {
-        DrawImage(item.x - scene.camX + 320, item.y - scene.camY + 240, itemGraph[item.slot], 1);
-      }
-    }
-    DrawStatusBars(player);
-    if (player->hp > 0) {
-      DrawPlayer(player, scene.camX, scene.camY);
-    } else {
-      DrawDeathSequence(player, &scene);
-    }
-
-    // 17. Escape ends the program at once.
-    if (IsKeyDown(kKeyEscape) == 1) ExitProgram(0);
   }
 }

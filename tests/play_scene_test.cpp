@@ -1,0 +1,170 @@
+// The play scene's frame on a small stage written by the test: activation, camera, item touches, the
+// clear at the goal, the death sequence's sounds and Escape.
+#include "stage/play_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/key_counters.h"
+#include "shell/shared_resources.h"
+#include "stage/player.h"
+#include "stage/player_movement.h"
+#include "test_support.h"
+
+namespace {
+
+// Stage 2 of the table reads stage1.txt, tekist1.txt and evst1.txt and starts the player at (100, 100).
+// The map is 60 x 15 tiles with a floor of tile 1 on row 13 (y 416).
+class PlayScenes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::WriteText("sozai/stage1.txt", test::MapText(60, 15, 15, [](int, int r) { return r == 13 ? 1 : 0; }));
+    test::WriteSolidPng("sozai/tarpi1.PNG", 32, 40, 0xFFC08040);
+    test::WriteSolidPng("sozai/apple.png", 24, 24, 0xFFFF0000);
+    test::WriteSolidPng("sozai/goal1.png", 32, 64, 0xFF00FF00);
+    test::WriteSolidPng("sozai/eventob.png", 16, 16, 0xFF0000FF);
+    HeadlessReset();
+    InitializePlatform();
+    ResetItemPictures();
+    InitPlayer(&player);
+    player.inMap = 1;
+    stageNumber = 2;
+  }
+  void TearDown() override {
+    for (int32_t& counter : keyHoldFrames) counter = 0;
+    ShutdownPlatform();
+  }
+
+  void Load(const std::string& placements, const std::string& events = "0\r\n") {
+    test::WriteText("sozai/tekist1.txt", placements);
+    test::WriteText("sozai/evst1.txt", events);
+    SetUpPlayScene(&scene, &player);
+  }
+
+  PlayFrameResult Frame() { return RunPlayFrame(&scene, &player); }
+
+  test::ScratchDir dir;
+  PlayerState player{};
+  PlayScene scene;
+};
+
+TEST_F(PlayScenes, SetUpPlacesThePlayerAndBuildsWaitingItems) {
+  Load("700 300 1101\r\n300 300 1102\r\n");
+  EXPECT_EQ(player.x, 100);
+  EXPECT_EQ(player.fy, 100.0f);
+  EXPECT_EQ(player.mapPixelW, 60 * 32);
+  EXPECT_EQ(player.mapPixelH, 15 * 32);
+  EXPECT_EQ(scene.camMaxX, 60 * 32 - 320);
+  EXPECT_EQ(scene.camMaxY, 15 * 32 - 240);
+  ASSERT_EQ(scene.items.size(), 2u);
+  // In x order, inactive until activated.
+  EXPECT_EQ(scene.items[0].type, ItemSpPickup);
+  EXPECT_EQ(scene.items[1].type, ItemHpPickup);
+  EXPECT_EQ(scene.items[0].active, 0);
+  EXPECT_EQ(scene.activeItems, 0);
+}
+
+TEST_F(PlayScenes, ActivationReachesPxPlus520AndTheFirstScreen) {
+  Load("639 300 1101\r\n819 300 1101\r\n820 300 1101\r\n2000 300 1101\r\n");
+  ActivateObjects(&scene, 100);
+  EXPECT_EQ(scene.activeItems, 1);  // below 640 from the first frame
+  ActivateObjects(&scene, 300);
+  EXPECT_EQ(scene.activeItems, 2);  // 819 = px + 519; 820 = px + 520 waits
+  EXPECT_EQ(scene.spawnCursor, 2);
+  EXPECT_EQ(scene.items[1].active, 1);
+  EXPECT_EQ(scene.items[2].active, 0);
+  ActivateObjects(&scene, 100);  // walking back undoes nothing
+  EXPECT_EQ(scene.activeItems, 2);
+}
+
+TEST_F(PlayScenes, CameraStaysWithinTheMap) {
+  Load("");
+  const struct {
+    int px, py, camX, camY;
+  } cases[] = {{100, 100, 320, 240}, {319, 239, 320, 240}, {900, 300, 900, 240},
+               {1700, 100, 60 * 32 - 320, 240}, {600, 5000, 600, 15 * 32 - 240}};
+  for (const auto& c : cases) {
+    UpdateCamera(&scene, c.px, c.py);
+    EXPECT_EQ(scene.camX, c.camX) << c.px;
+    EXPECT_EQ(scene.camY, c.camY) << c.py;
+  }
+}
+
+TEST_F(PlayScenes, TheGoalClearsTheStageWithTheMaximaBack) {
+  // The goal stands where the player lands.
+  Load("96 352 1211\r\n");
+  player.hp = 4;
+  player.savePointReached = 1;
+  PlayFrameResult result = kFrameGoesOn;
+  for (int frame = 0; frame < 60 && result == kFrameGoesOn; ++frame) result = Frame();
+  EXPECT_EQ(result, kFrameCleared);
+  EXPECT_EQ(sceneId, SceneStory);
+  EXPECT_EQ(stageNumber, 0);  // the story that follows stage 2
+  EXPECT_EQ(player.hp, player.maxHp);
+  EXPECT_EQ(player.x, 0);
+  EXPECT_EQ(player.savePointReached, 0);
+}
+
+TEST_F(PlayScenes, DeadBodyTakesNoPickupAndReachesNoSavePoint) {
+  // An apple and a save point where the player starts; dead, the body does not move.
+  Load("96 100 1101\r\n100 100 1201\r\n");
+  player.hp = 0;
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  EXPECT_EQ(player.hp, 0.0f);
+  EXPECT_EQ(player.savePointReached, 0);
+  EXPECT_EQ(scene.activeItems, 2);
+  // Alive, the same touches take the apple and reach the save point.
+  player.hp = 5;
+  Frame();
+  EXPECT_EQ(player.hp, 8.0f);
+  EXPECT_EQ(player.savePointReached, 1);
+  EXPECT_EQ(player.saveHp, 8);
+}
+
+TEST_F(PlayScenes, EventTriggerFiresAtItsFirstUpdate) {
+  Load("", "1\r\n2 x300\r\n");
+  EXPECT_EQ(scene.stage.eventFlag[0], 0);
+  Frame();  // activated in this frame
+  EXPECT_EQ(scene.stage.eventFlag[0], 0);
+  EXPECT_EQ(scene.activeItems, 1);
+  Frame();  // updated, finished, removed
+  EXPECT_EQ(scene.stage.eventFlag[0], 1);
+  EXPECT_EQ(scene.activeItems, 0);
+  EXPECT_TRUE(scene.items.empty());
+}
+
+TEST_F(PlayScenes, DeathSequenceSoundsInItsSecondFrame) {
+  test::WriteText("sozai/se_zorvakeen_magical06.ogg", "OggS fake");
+  test::WriteText("sozai/se_zorvakeen_magical08.ogg", "OggS fake");
+  LoadSharedResources();
+  Load("");
+  for (const bool inMap : {true, false}) {
+    HeadlessClearSoundLog();
+    scene.deathFrames = 0;
+    player.hp = 0;
+    player.inMap = inMap ? 1 : 0;
+    Frame();
+    EXPECT_TRUE(HeadlessSoundLog().empty());
+    Frame();
+    ASSERT_EQ(HeadlessSoundLog().size(), 1u);
+    EXPECT_EQ(HeadlessSoundLog()[0].name, inMap ? "se_zorvakeen_magical06.ogg" : "se_zorvakeen_magical08.ogg");
+    EXPECT_EQ(scene.deathFrames, 2);
+  }
+  // Z in the body's frames jumps the count to 435.
+  keyHoldFrames[kKeyZ] = 1;
+  Frame();
+  EXPECT_EQ(scene.deathFrames, 435);
+}
+
+TEST_F(PlayScenes, EscapeEndsTheProgramAtTheEndOfTheFrame) {
+  Load("");
+  HeadlessSetInput(test::Script("1 Esc\n"));
+  UpdateKeyCounters();
+  try {
+    Frame();
+    FAIL() << "the frame went on";
+  } catch (const HeadlessExit& exit) {
+    EXPECT_EQ(exit.code, 0);
+  }
+}
+
+}  // namespace
