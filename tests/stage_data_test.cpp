@@ -101,7 +101,7 @@ TEST_F(StageDataTest, ReadsTheMapRowsFromTheTop) {
   text.replace(text.find(' '), 1, "  \r\n \n");
   text += "this is not read\r\n";
   WriteText("sozai/stage8.txt", text);
-  WriteText("sozai/tekist8.txt", "300 100 5\r\n200 100 1211\r\n");
+  WriteText("sozai/tekist8.txt", "300 100 6\r\n200 100 1211\r\n");
   stageNumber = 12;
   StageData stage;
   stage.eventCount = 7;
@@ -131,7 +131,7 @@ TEST_F(StageDataTest, ReadsTheMapRowsFromTheTop) {
   EXPECT_EQ(stage.panorama, 0);
   EXPECT_EQ(stage.timed, 0);
   EXPECT_EQ(stage.mapFile, 0);
-  ExpectObjects(stage, {{200, 100, -211, 0}, {300, 100, 5, 0}});
+  ExpectObjects(stage, {{200, 100, -211, 0}, {300, 100, 6, 0}});
 
   FreeStage(&stage);
   EXPECT_TRUE(stage.tiles.empty());
@@ -339,11 +339,11 @@ TEST_F(StageDataTest, EventCountsBeyondTheStagesDialogues) {
 // ---- Placement and event files ----------------------------------------------------------------------
 
 TEST_F(ObjectListTest, PlacementKindsAndOrder) {
-  // Items are written as 1000 plus their type; kinds up to 1000, negative ones too, pass unchanged.
+  // Items are written as 1000 plus their type; enemy kinds and negative item kinds pass unchanged.
   const struct {
     int written, stored;
-  } kinds[] = {{1101, -101}, {-101, -101}, {1000, 1000}, {1, 1},       {0, 0},       {1001, -1}, {1002, -2},
-               {1102, -102}, {1201, -201}, {1209, -209}, {1210, -210}, {1211, -211}, {500, 500}};
+  } kinds[] = {{1101, -101}, {-101, -101}, {52, 52},     {1, 1},       {0, 0},       {1001, -1}, {1002, -2},
+               {1102, -102}, {1201, -201}, {1209, -209}, {1210, -210}, {1211, -211}, {520, 520}};
   std::string text;
   std::vector<StageObjectEntry> want;
   int x = 2000;
@@ -359,10 +359,10 @@ TEST_F(ObjectListTest, PlacementKindsAndOrder) {
   ExpectObjects(stage, want);
   EXPECT_EQ(stage.objectFile, 0);
 
-  WriteText("goal.txt", "300 100 5\r\n200 100 1211\r\n-40 7 1\r\n");
+  WriteText("goal.txt", "300 100 6\r\n200 100 1211\r\n-40 7 1\r\n");
   StageData sorted;
   ReadObjectPlacements("goal.txt", &sorted);
-  ExpectObjects(sorted, {{-40, 7, 1, 0}, {200, 100, -211, 0}, {300, 100, 5, 0}});
+  ExpectObjects(sorted, {{-40, 7, 1, 0}, {200, 100, -211, 0}, {300, 100, 6, 0}});
 
   for (const char* empty : {"", "\r\n  \r\n"}) {
     WriteText("empty.txt", empty);
@@ -391,6 +391,10 @@ TEST_F(ObjectListTest, MalformedPlacementsAreReportedWithFileAndLine) {
       {"1 2 -5\r\n", 1, "unknown kind -5"},
       {"1 2 1300\r\n", 1, "unknown kind 1300"},
       {"1 2 -1101\r\n", 1, "unknown kind -1101"},
+      // Enemy kinds without a row of the kinds table: slots of another kind, or numbers no kind owns.
+      {"1 2 5\r\n", 1, "unknown kind 5"},
+      {"1 2 13\r\n", 1, "unknown kind 13"},
+      {"1 2 1000\r\n", 1, "unknown kind 1000"},
   };
   for (const auto& c : cases) {
     WriteText("bad.txt", c.text);

@@ -24,14 +24,14 @@ def _leg(sp, hip, foot, width, color, paw_color=None):
                shade=0.85, light=0)
 
 
-def _tail(sp, spec, points):
-    kind = spec["tail"]
-    color = spec["fur"]
+def _tail(sp, look, points):
+    kind = look["tail"]
+    color = look["fur"]
     if kind == "bushy":
-        sp.part(lambda d: (d.line(points, fill=255, width=spec["tail_w"], joint="curve"),
-                           d.ellipse(_around(points[-1], spec["tail_w"] // 2 + 1), fill=255)), color)
+        sp.part(lambda d: (d.line(points, fill=255, width=look["tail_w"], joint="curve"),
+                           d.ellipse(_around(points[-1], look["tail_w"] // 2 + 1), fill=255)), color)
         tip = points[-1]
-        sp.ellipse(_around(tip, spec["tail_w"] // 2), spec.get("tail_tip", color), ink=False, shade=0)
+        sp.ellipse(_around(tip, look["tail_w"] // 2), look.get("tail_tip", color), ink=False, shade=0)
     elif kind == "thin":
         sp.part(lambda d: d.line(points, fill=255, width=2, joint="curve"), color, shade=0, light=0)
     elif kind == "curl":
@@ -47,27 +47,27 @@ def _around(p, r):
     return (p[0] - r, p[1] - r, p[0] + r, p[1] + r)
 
 
-def quadruped(spec, pose):
+def quadruped(look, pose):
     """One picture of a four-legged animal. pose: stand, walk, leap or paw."""
-    w, h = spec["size"]
+    w, h = look["size"]
     sp = Sprite(w, h)
-    bx0, by0, bx1, by1 = spec["body"]
-    lift = {"stand": 0, "walk": 0, "leap": spec.get("leap_lift", 4), "paw": 0}[pose]
+    bx0, by0, bx1, by1 = look["body"]
+    lift = {"stand": 0, "walk": 0, "leap": look.get("leap_lift", 4), "paw": 0}[pose]
     by0, by1 = by0 - lift, by1 - lift
     ground = h - 2
     hip_y = by1 - 3
-    hx, fx = spec["hind_x"], spec["front_x"]
-    lw = spec["leg_w"]
-    dark = spec.get("legs_dark", kit.mul(spec["fur"], 0.78))
-    near = spec.get("legs", spec["fur"])
-    paw = spec.get("paws")
+    hx, fx = look["hind_x"], look["front_x"]
+    lw = look["leg_w"]
+    dark = look.get("legs_dark", kit.mul(look["fur"], 0.78))
+    near = look.get("legs", look["fur"])
+    paw = look.get("paws")
 
-    tail_pts = spec["tail_pts"][pose if pose in spec["tail_pts"] else "stand"]
+    tail_pts = look["tail_pts"][pose if pose in look["tail_pts"] else "stand"]
     tail_pts = [(x, y - lift) for x, y in tail_pts]
-    _tail(sp, spec, tail_pts)
+    _tail(sp, look, tail_pts)
 
     # Far legs (darker), then the body, then the near legs.
-    stride = spec.get("stride", 4)
+    stride = look.get("stride", 4)
     if pose == "stand":
         legs = [((hx + 3, ground), (fx + 3, ground)), ((hx, ground), (fx, ground))]
     elif pose == "walk":
@@ -80,75 +80,75 @@ def quadruped(spec, pose):
     (hf, ff), (hn, fn) = legs
     _leg(sp, (hx + 3, hip_y), hf, lw, dark, paw and kit.mul(paw, 0.85))
     _leg(sp, (fx + 3, hip_y), ff, lw, dark, paw and kit.mul(paw, 0.85))
-    if "hump" in spec:
-        x0, y0, x1, y1 = spec["hump"]
-        sp.ellipse((x0, y0 - lift, x1, y1 - lift), spec["fur"])
-    sp.ellipse((bx0, by0, bx1, by1), spec["fur"])
-    if "belly" in spec:
-        sp.ellipse((bx0 + 4, by0 + (by1 - by0) // 2, bx1 - 3, by1 - 1), spec["belly"], ink=False,
+    if "hump" in look:
+        x0, y0, x1, y1 = look["hump"]
+        sp.ellipse((x0, y0 - lift, x1, y1 - lift), look["fur"])
+    sp.ellipse((bx0, by0, bx1, by1), look["fur"])
+    if "belly" in look:
+        sp.ellipse((bx0 + 4, by0 + (by1 - by0) // 2, bx1 - 3, by1 - 1), look["belly"], ink=False,
                    shade=0, light=0)
-    for stripe in spec.get("stripes", ()):
-        sp.flat().line([(stripe, by0 + 1), (stripe - 1, by0 + 4)], fill=spec["stripe_color"])
+    for stripe in look.get("stripes", ()):
+        sp.flat().line([(stripe, by0 + 1), (stripe - 1, by0 + 4)], fill=look["stripe_color"])
     _leg(sp, (hx, hip_y), hn, lw, near, paw)
     if fn is not None:
         _leg(sp, (fx, hip_y), fn, lw, near, paw)
     else:
         # The swipe: the paw stretched out under the chin, claws out.
-        tip = (w - 4, spec["snout"][3] + 3)
+        tip = (w - 4, look["snout"][3] + 3)
         _leg(sp, (fx + 2, hip_y - 2), tip, lw, near, paw)
         d = sp.flat()
         for k in (-2, 0, 2):
             d.line([(tip[0] + 2, tip[1] - 1 + k), (tip[0] + 3, tip[1] - 2 + k)], fill=WHITE)
 
-    _head(sp, spec, lift, pose)
+    _head(sp, look, lift, pose)
     return sp.done()
 
 
-def _head(sp, spec, lift, pose):
-    hx0, hy0, hx1, hy1 = spec["head"]
+def _head(sp, look, lift, pose):
+    hx0, hy0, hx1, hy1 = look["head"]
     dy = -lift
     hy0, hy1 = hy0 + dy, hy1 + dy
-    fur = spec["fur"]
-    ears = spec["ears"]
+    fur = look["fur"]
+    ears = look["ears"]
     cx = (hx0 + hx1) / 2
     if ears == "pointed":
-        e = spec.get("ear", 6)
+        e = look.get("ear", 6)
         sp.poly([(hx0 + 1, hy0 + 4), (hx0 + 2, hy0 - e), (cx - 0, hy0 + 1)], kit.mul(fur, 0.8))
         sp.poly([(cx - 1, hy0 + 1), (cx + 2, hy0 - e), (hx1 - 1, hy0 + 4)], fur)
-        sp.poly([(cx + 0.5, hy0 + 1), (cx + 2, hy0 - e + 3), (hx1 - 2.5, hy0 + 3)], spec.get("ear_in", PINK),
+        sp.poly([(cx + 0.5, hy0 + 1), (cx + 2, hy0 - e + 3), (hx1 - 2.5, hy0 + 3)], look.get("ear_in", PINK),
                 ink=False, shade=0, light=0)
     elif ears == "round":
         sp.ellipse((hx0, hy0 - 3, hx0 + 6, hy0 + 3), kit.mul(fur, 0.85))
         sp.ellipse((cx - 1, hy0 - 3, cx + 5, hy0 + 3), fur)
-    sx0, sy0, sx1, sy1 = spec["snout"]
+    sx0, sy0, sx1, sy1 = look["snout"]
     sy0, sy1 = sy0 + dy, sy1 + dy
-    if spec.get("snout_shape") == "pointed":
+    if look.get("snout_shape") == "pointed":
         # A long muzzle growing out of the head.
         head = sp.ellipse((hx0, hy0, hx1, hy1), fur)
         sp.poly([(sx0, sy0 - 1), (sx1 - 2, sy0 + (sy1 - sy0) * 0.45), (sx1, sy0 + (sy1 - sy0) * 0.6),
-                 (sx1 - 3, sy1), (sx0, sy1)], spec.get("muzzle", fur), shade=0.85, open_to=head)
+                 (sx1 - 3, sy1), (sx0, sy1)], look.get("muzzle", fur), shade=0.85, open_to=head)
     else:
         sp.ellipse((hx0, hy0, hx1, hy1), fur)
-        sp.ellipse((sx0, sy0, sx1, sy1), spec.get("muzzle", fur), shade=0.85)
+        sp.ellipse((sx0, sy0, sx1, sy1), look.get("muzzle", fur), shade=0.85)
     if ears == "floppy":
         ex = int(cx) - 3
         sp.poly([(ex, hy0 + 1), (ex + 6, hy0), (ex + 5, hy0 + 9), (ex + 1, hy0 + 10)],
-                spec.get("ear_color", kit.mul(fur, 0.7)))
+                look.get("ear_color", kit.mul(fur, 0.7)))
     d = sp.flat()
-    nose = spec.get("nose", kit.INK)
+    nose = look.get("nose", kit.INK)
     ny = int(sy0 + (sy1 - sy0) * 0.4)
     d.rectangle((sx1 - 2, ny, sx1 - 1, ny + 1), fill=nose)
-    ex, ey = spec["eye"]
+    ex, ey = look["eye"]
     ey += dy
-    d.rectangle((ex, ey, ex + 1, ey + 1), fill=spec.get("eye_color", EYE))
-    if spec.get("eye_glint", True):
+    d.rectangle((ex, ey, ex + 1, ey + 1), fill=look.get("eye_color", EYE))
+    if look.get("eye_glint", True):
         sp.px(ex + 1, ey, WHITE)
-    if "collar" in spec:
-        c = spec["collar"]
+    if "collar" in look:
+        c = look["collar"]
         x0 = hx0 - 1
         d.line([(x0, hy1 - 1), (x0 + 4, hy1 + 1)], fill=c, width=2)
-    for cheek in spec.get("cheeks", ()):
-        d.point((cheek[0], cheek[1] + dy), fill=spec.get("cheek_color", WHITE))
+    for cheek in look.get("cheeks", ()):
+        d.point((cheek[0], cheek[1] + dy), fill=look.get("cheek_color", WHITE))
 
 
 FOX = dict(size=(44, 32), body=(11, 12, 33, 24), head=(25, 7, 36, 18), snout=(32, 11, 43, 18),
@@ -227,18 +227,18 @@ CATS = [
 
 def dog_sheet():
     cells = []
-    for spec in DOGS:
+    for look in DOGS:
         for pose in ("stand", "walk", "leap"):
-            cells.append(quadruped(spec, pose))
+            cells.append(quadruped(look, pose))
     return kit.sheet(cells, 12, 50, 38)
 
 
 def cat_sheet():
     cells = []
-    for spec in CATS:
+    for look in CATS:
         for pose in ("stand", "walk", "paw"):
-            img = quadruped(spec, pose)
-            if spec is CATS[3]:
+            img = quadruped(look, pose)
+            if look is CATS[3]:
                 _patches(img)
             cells.append(img)
     return kit.sheet(cells, 12, 41, 26)

@@ -121,8 +121,8 @@ def _limb(sp, pts, width, color, end_color, end_r, shade=0.78):
     sp.ellipse((x - end_r, y - end_r, x + end_r, y + end_r), end_color, shade=0.85, light=0)
 
 
-def figure(spec, pose_name):
-    w, h = spec["size"]
+def figure(look, pose_name):
+    w, h = look["size"]
     cx, gy = w // 2, h - 2
     p = _pose(pose_name, cx, gy)
     lean, lift = p["lean"], p["lift"]
@@ -140,60 +140,60 @@ def figure(spec, pose_name):
     far_leg[0] = (far_leg[0][0] + lean // 2, far_leg[0][1])
     near_leg[0] = (near_leg[0][0] + lean // 2, near_leg[0][1])
 
-    skin = spec.get("skin", SKIN)
-    sleeve = spec.get("sleeve", spec["top"])
-    leg_color = spec.get("leg", skin)
-    boot = spec.get("boot", rgb("#3a2a30"))
+    skin = look.get("skin", SKIN)
+    sleeve = look.get("sleeve", look["top"])
+    leg_color = look.get("leg", skin)
+    boot = look.get("boot", rgb("#3a2a30"))
     ox = cx + lean
     oy = -lift
 
-    if "behind" in spec:
-        spec["behind"](sp, ox, oy, pose_name)
-    _hair_back(sp, spec, ox, oy, pose_name)
+    if "behind" in look:
+        look["behind"](sp, ox, oy, pose_name)
+    _hair_back(sp, look, ox, oy, pose_name)
 
     # Far limbs, darker.
     _limb(sp, far_leg, 5, kit.mul(leg_color, 0.82), kit.mul(boot, 0.85), 3)
-    far_hand = kit.mul(spec.get("hand", skin), 0.85)
-    _limb(sp, far_arm, spec.get("far_arm_w", 4), kit.mul(sleeve, 0.8), far_hand, 3)
-    if "far_hand_item" in spec:
-        spec["far_hand_item"](sp, far_arm[-1], pose_name)
+    far_hand = kit.mul(look.get("hand", skin), 0.85)
+    _limb(sp, far_arm, look.get("far_arm_w", 4), kit.mul(sleeve, 0.8), far_hand, 3)
+    if "far_hand_item" in look:
+        look["far_hand_item"](sp, far_arm[-1], pose_name)
 
     # Body: legs, then dress and torso.
     _limb(sp, near_leg, 5, leg_color, boot, 3)
     hip_y = 47 - lift
-    dress = spec.get("dress")
+    dress = look.get("dress")
     if dress:
         flow = -6 if pose_name in ("fly", "dash", "leap_beam") else 0
         length = {"short": 58, "long": 70, "coat": 64}[dress] - lift
-        hem = spec.get("hem", kit.mul(spec["dress_color"], 0.7))
+        hem = look.get("hem", kit.mul(look["dress_color"], 0.7))
         sp.poly([(ox - 7, 38 - lift), (ox + 7, 38 - lift), (ox + 13 + flow // 2, length),
-                 (ox - 13 + flow, length + (3 if flow else 0))], spec["dress_color"])
+                 (ox - 13 + flow, length + (3 if flow else 0))], look["dress_color"])
         sp.flat().line([(ox - 12 + flow, length - 1), (ox + 12 + flow // 2, length - 1)], fill=hem, width=2)
-    sp.rounded((ox - 7, 24 - lift, ox + 7, hip_y), 4, spec["top"])
-    if "chest" in spec:
-        spec["chest"](sp, ox, oy, pose_name)
+    sp.rounded((ox - 7, 24 - lift, ox + 7, hip_y), 4, look["top"])
+    if "chest" in look:
+        look["chest"](sp, ox, oy, pose_name)
 
     head_box = (ox - 10, 3 - lift, ox + 10, 25 - lift)
-    if spec.get("head") == "fox":
-        _fox_head(sp, spec, ox, oy)
+    if look.get("head") == "fox":
+        _fox_head(sp, look, ox, oy)
     else:
-        _head(sp, spec, head_box, pose_name)
+        _head(sp, look, head_box, pose_name)
 
     # The near arm over everything.
-    if spec.get("steel_arm"):
+    if look.get("steel_arm"):
         _steel_arm(sp, near_arm, w, pose_name)
     else:
-        _limb(sp, near_arm, spec.get("near_arm_w", 4), sleeve, spec.get("hand", skin), 3)
-    if "hand_item" in spec:
-        spec["hand_item"](sp, near_arm[-1] if near_arm[-1] else near_arm[-2], pose_name)
-    if "front" in spec:
-        spec["front"](sp, ox, oy, pose_name)
+        _limb(sp, near_arm, look.get("near_arm_w", 4), sleeve, look.get("hand", skin), 3)
+    if "hand_item" in look:
+        look["hand_item"](sp, near_arm[-1] if near_arm[-1] else near_arm[-2], pose_name)
+    if "front" in look:
+        look["front"](sp, ox, oy, pose_name)
     return sp.done()
 
 
-def _hair_back(sp, spec, ox, oy, pose_name):
-    style = spec.get("hair_style")
-    hc = spec.get("hair")
+def _hair_back(sp, look, ox, oy, pose_name):
+    style = look.get("hair_style")
+    hc = look.get("hair")
     flow = pose_name in ("fly", "dash", "jump", "leap_beam")
     if style == "long":
         if flow:
@@ -215,10 +215,10 @@ def _hair_back(sp, spec, ox, oy, pose_name):
             sp.poly([(ox - 8, 6 + oy), (ox - 3, 9 + oy), (ox - 10, 40 + oy), (ox - 16, 38 + oy)], hc)
 
 
-def _head(sp, spec, box, pose_name):
+def _head(sp, look, box, pose_name):
     x0, y0, x1, y1 = box
-    hc = spec["hair"]
-    sp.ellipse((x0 + 1, y0 + 2, x1, y1), spec.get("skin", SKIN))
+    hc = look["hair"]
+    sp.ellipse((x0 + 1, y0 + 2, x1, y1), look.get("skin", SKIN))
     # Hair over the head: a cap of hair with bangs over the forehead, the face open to the right.
     sp.poly([(x0 - 1, y0 + 12), (x0, y0 + 3), (x0 + 6, y0 - 1), (x1 - 3, y0), (x1 + 1, y0 + 6),
              (x1 - 1, y0 + 9), (x1 - 5, y0 + 7), (x1 - 8, y0 + 10), (x1 - 11, y0 + 7), (x0 + 6, y0 + 10),
@@ -226,7 +226,7 @@ def _head(sp, spec, box, pose_name):
     d = sp.flat()
     # A big eye with a coloured iris and a glint, a brow, a mouth.
     ex, ey = x1 - 6, y0 + 11
-    d.rectangle((ex, ey, ex + 2, ey + 4), fill=spec.get("eye", rgb("#3a2a50")))
+    d.rectangle((ex, ey, ex + 2, ey + 4), fill=look.get("eye", rgb("#3a2a50")))
     d.rectangle((ex, ey, ex + 2, ey), fill=kit.INK)
     d.point((ex + 1, ey + 1), fill=WHITE)
     d.line([(ex - 1, ey - 2), (ex + 2, ey - 2)], fill=kit.mul(hc, 0.6))
@@ -237,21 +237,21 @@ def _head(sp, spec, box, pose_name):
     else:
         d.line([(x1 - 5, y1 - 5), (x1 - 3, y1 - 5)], fill=mouth)
     d.point((x1 - 9, y0 + 16), fill=rgb("#f4a0a0"))
-    if "headgear" in spec:
-        spec["headgear"](sp, box, pose_name)
+    if "headgear" in look:
+        look["headgear"](sp, box, pose_name)
 
 
-def _fox_head(sp, spec, ox, oy):
-    fur, light = spec["fur"], spec["fur_light"]
+def _fox_head(sp, look, ox, oy):
+    fur, light = look["fur"], look["fur_light"]
     sp.poly([(ox - 8, 8 + oy), (ox - 7, -1 + oy + 1), (ox - 1, 5 + oy)], kit.mul(fur, 0.8))
     sp.poly([(ox + 0, 5 + oy), (ox + 5, 0 + oy), (ox + 8, 9 + oy)], fur)
-    sp.poly([(ox + 2, 5 + oy), (ox + 5, 2 + oy), (ox + 6, 8 + oy)], spec["ear_in"], ink=False, shade=0, light=0)
+    sp.poly([(ox + 2, 5 + oy), (ox + 5, 2 + oy), (ox + 6, 8 + oy)], look["ear_in"], ink=False, shade=0, light=0)
     head = sp.ellipse((ox - 10, 4 + oy, ox + 9, 23 + oy), fur)
     sp.poly([(ox + 2, 12 + oy), (ox + 14, 16 + oy), (ox + 16, 18 + oy), (ox + 12, 21 + oy), (ox + 2, 22 + oy)],
             light, shade=0.85, open_to=head)
     d = sp.flat()
     d.rectangle((ox + 14, 16 + oy, ox + 15, 17 + oy), fill=kit.INK)
-    d.polygon([(ox + 2, 10 + oy), (ox + 7, 11 + oy), (ox + 3, 13 + oy)], fill=spec["eye"])
+    d.polygon([(ox + 2, 10 + oy), (ox + 7, 11 + oy), (ox + 3, 13 + oy)], fill=look["eye"])
     d.point((ox + 5, 11 + oy), fill=WHITE)
     d.line([(ox + 1, 9 + oy), (ox + 6, 9 + oy)], fill=light)
 
@@ -514,8 +514,8 @@ FORMS = [
 
 
 def write(out_dir):
-    for name, spec, pose in FORMS:
-        kit.save_png(figure(spec, pose), out_dir, name)
+    for name, look, pose in FORMS:
+        kit.save_png(figure(look, pose), out_dir, name)
 
 
 TASKS = [("bosses", write)]

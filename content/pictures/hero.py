@@ -74,7 +74,7 @@ def standing():
     sp.ellipse((17, 35, 25, 39), CREAM)
     sp.ellipse((19, 25, 25, 31), FUR)                              # arm
     sp.ellipse((21, 28, 26, 32), CREAM)
-    _scarf(sp, [(12, 21), (3, 22), (1, 26), (6, 25), (4, 29), (12, 24)])
+    _scarf(sp, [(12, 21), (5, 21), (3, 24), (7, 24), (6, 27), (12, 24)])
     _head(sp)
     return sp.done()
 
@@ -91,7 +91,7 @@ def walking():
     sp.ellipse((12, 25, 18, 31), FUR_DARK)                         # far arm swinging back
     sp.ellipse((20, 23, 26, 29), FUR)                              # near arm forward
     sp.ellipse((23, 26, 28, 30), CREAM)
-    _scarf(sp, [(12, 21), (2, 18), (0, 22), (5, 23), (1, 27), (12, 24)])
+    _scarf(sp, [(12, 21), (4, 18), (2, 21), (6, 22), (3, 25), (12, 24)])
     _head(sp, dy=-1)
     return sp.done()
 
@@ -111,7 +111,7 @@ def clawing():
     d = sp.flat()
     for y in (21, 25, 28):
         d.line([(30, y), (31, y - 1)], fill=WHITE)
-    _scarf(sp, [(11, 21), (1, 19), (0, 23), (4, 24), (0, 28), (11, 24)], dx=-1)
+    _scarf(sp, [(11, 21), (3, 19), (1, 22), (5, 23), (2, 26), (11, 24)], dx=-1)
     _head(sp, dx=-1, dy=1, mouth_open=True, fierce=True)
     return sp.done()
 

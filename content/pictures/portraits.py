@@ -46,13 +46,13 @@ def _eye(sp, x, y, iris, w=9, h=13):
     d.line([(x + w, y - 1), (x + w + 2, y + 1)], fill=kit.INK)
 
 
-def person(spec):
+def person(look):
     """A bust: shoulders and clothes, neck, a large head in three-quarter view, hair, eyes."""
     w, h = TALL
     sp = Sprite(w, h)
-    hc = spec["hair"]
-    skin = spec.get("skin", SKIN)
-    style = spec["style"]
+    hc = look["hair"]
+    skin = look.get("skin", SKIN)
+    style = look["style"]
 
     # Hair behind the head.
     if style in ("long", "ponytail_long"):
@@ -62,14 +62,14 @@ def person(spec):
             sp.rounded((x, 44, x + 24, 140), 10, kit.mul(hc, 0.92))
     if style == "ponytail":
         sp.poly([(26, 44), (40, 40), (22, 128), (8, 120)], kit.mul(hc, 0.9))
-    if "behind" in spec:
-        spec["behind"](sp)
+    if "behind" in look:
+        look["behind"](sp)
 
     # Shoulders and clothes.
-    sp.rounded((10, 128, 110, 190), 18, spec["clothes"])
+    sp.rounded((10, 128, 110, 190), 18, look["clothes"])
     sp.rect((50, 104, 72, 132), skin, shade=0.8)
-    if "collar" in spec:
-        spec["collar"](sp)
+    if "collar" in look:
+        look["collar"](sp)
 
     # Head.
     sp.ellipse((28, 32, 94, 116), skin)
@@ -89,14 +89,14 @@ def person(spec):
         sp.poly([(24, 60), (34, 60), (36, 112), (22, 108)], hc)
 
     # Face: eyes, brows, nose, mouth, blush.
-    iris = spec["eyes"]
+    iris = look["eyes"]
     _eye(sp, 54, 70, iris)
     _eye(sp, 74, 70, iris, w=8)
     d = sp.flat()
     d.line([(54, 62), (62, 60)], fill=kit.mul(hc, 0.6), width=2)
     d.line([(74, 60), (82, 62)], fill=kit.mul(hc, 0.6), width=2)
     d.point((86, 90), fill=kit.mul(skin, 0.75))
-    mouth = spec.get("mouth", "smile")
+    mouth = look.get("mouth", "smile")
     if mouth == "smile":
         d.arc((68, 92, 80, 102), 20, 160, fill=rgb("#b04848"), width=2)
     elif mouth == "grin":
@@ -106,12 +106,12 @@ def person(spec):
         d.line([(70, 99), (78, 99)], fill=rgb("#b04848"), width=2)
     d.ellipse((50, 88, 58, 92), fill=rgb("#f4a8a8"))
     d.ellipse((84, 88, 90, 92), fill=rgb("#f4a8a8"))
-    if spec.get("glasses"):
+    if look.get("glasses"):
         d.rectangle((51, 68, 66, 84), outline=rgb("#404050"), width=2)
         d.rectangle((71, 68, 85, 84), outline=rgb("#404050"), width=2)
         d.line([(66, 74), (71, 74)], fill=rgb("#404050"), width=2)
-    if "front" in spec:
-        spec["front"](sp)
+    if "front" in look:
+        look["front"](sp)
     return kit.scaled(sp.done(), 2)
 
 

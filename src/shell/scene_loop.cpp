@@ -7,6 +7,7 @@
 #include "scenes/title_scene.h"
 #include "shell/shared_resources.h"
 #include "stage/play_scene.h"
+#include "stage/enemies.h"
 #include "stage/player.h"
 #include "stage/stage_items.h"
 
@@ -71,6 +72,7 @@ int RunProgram(PlayerState* player, const ProgramStart& start) {
   if (InitializePlatform() == -1) return -1;
   // Pictures loaded on first use belong to this run of the platform.
   ResetItemPictures();
+  ResetEnemyTables();
   SelectDrawTarget(-2);
   DrawTextAt(260, 240, "ロード中...少々お待ち下さい", PackColor(128, 128, 128), 0);
   PresentFrame();

@@ -7,6 +7,7 @@
 
 #include "platform.h"
 #include "shell/content_error.h"
+#include "stage/enemies.h"
 #include "stage/stage_data.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr int32_t kItemKinds[] = {0, -1, -2, -101, -102, -201, -209, -210, -211};
 
 bool IsKnownKind(int32_t kind) {
-  if (kind >= 1) return kind <= 1000;
+  if (kind >= 1) return IsEnemyKind(kind);
   return std::find(std::begin(kItemKinds), std::end(kItemKinds), kind) != std::end(kItemKinds);
 }
 
@@ -74,7 +75,7 @@ int32_t ReadObjectPlacements(const char* path, StageData* stage) {
     if (!IsKnownKind(kind)) {
       char what[200];
       std::snprintf(what, sizeof what,
-                    "unknown kind %d: expected an enemy kind 1..1000 or an item kind "
+                    "unknown kind %d: expected an enemy kind of the kinds table or an item kind "
                     "0, 1001, 1002, 1101, 1102, 1201, 1209, 1210 or 1211",
                     written);
       RejectFile(stage->objectFile, path, LineOfLastToken(stage->objectFile), what);
@@ -139,9 +140,8 @@ int32_t ReadEventFileUpTo(const char* path, StageData* stage, int32_t maxEvents)
       RejectFile(file, path, line, what);
     }
     // Kinds from 501 up are the bosses and the enemies that carry an event.
-    if (type == 0 && (b < -500 || b > 499)) {
-      std::snprintf(what, sizeof what, "event %d: b%d gives no enemy kind (501 + b must lie in 1..1000)", k,
-                    b);
+    if (type == 0 && (b < -500 || b > 499 || !IsEnemyKind(501 + b))) {
+      std::snprintf(what, sizeof what, "event %d: b%d gives no enemy kind of the kinds table (501 + b)", k, b);
       RejectFile(file, path, line, what);
     }
     switch (type) {

@@ -49,16 +49,55 @@ void DrawDeathSequence(PlayerState* player, PlayScene* scene) {
   }
 }
 
+// Draws the enemies with their hit blink, runs the dying ones on, and removes the finished ones, which
+// fire their event.
+void DrawEnemies(PlayScene* scene) {
+  for (int32_t i = 0; i < scene->activeEnemies;) {
+    Enemy& enemy = scene->enemies[i];
+    if (enemy.active == 1 && scene->camX - 640 < enemy.x && enemy.x < scene->camX + 640 &&
+        !(enemy.hitStun > 0 && enemy.hitStun % 12 <= 5)) {
+      const int sx = enemy.x - scene->camX + 320;
+      const int sy = enemy.y - scene->camY + 240;
+      if (enemy.facingLeft) {
+        DrawImageMirrored(sx, sy, enemyGraph[enemy.graphicId], 1);
+      } else {
+        DrawImage(sx, sy, enemyGraph[enemy.graphicId], 1);
+      }
+    }
+    if (enemy.frameCounter < 0) DrawDyingEnemy(&enemy, scene->camX, scene->camY);
+    if (enemy.frameCounter < -60) {
+      if (enemy.eventId >= 1) scene->stage.eventFlag[enemy.eventId - 1] = 1;
+      scene->enemies.erase(scene->enemies.begin() + i);
+      scene->activeEnemies -= 1;
+    } else {
+      i += 1;
+    }
+  }
+}
+
 }  // namespace
 
-void ResetStageObjects(PlayerState* player, std::vector<StageItem>* items, StageData* stage) {
+void ResetStageObjects(PlayerState* player, std::vector<Enemy>* enemies, std::vector<StageItem>* items,
+                       StageData* stage) {
+  enemies->clear();
   items->clear();
+  const int32_t mapPixelW = stage->tileW * stage->mapW;
+  const int32_t mapPixelH = stage->tileH * stage->mapH;
   bool firstItem = true;
   for (const StageObjectEntry& entry : stage->objects) {
-    if (entry.kind >= 1) continue;  // enemies come with their own step
+    if (entry.kind >= 1) {
+      Enemy enemy{};
+      CreateEnemy(&enemy, entry.x, entry.y, entry.kind);
+      enemies->push_back(enemy);
+      Enemy& added = enemies->back();
+      added.mapPixelW = mapPixelW;
+      added.mapPixelH = mapPixelH;
+      if (entry.eventId > 0) added.eventId = entry.eventId;
+      continue;
+    }
     if (firstItem) {
-      itemMapWidth = stage->tileW * stage->mapW;
-      itemMapHeight = stage->tileH * stage->mapH;
+      itemMapWidth = mapPixelW;
+      itemMapHeight = mapPixelH;
       firstItem = false;
     }
     StageItem item = CreateStageItem(stage, entry.x, entry.y, entry.kind);
@@ -93,7 +132,10 @@ void ActivateObjects(PlayScene* scene, int32_t px) {
   while (scene->spawnCursor < stage.objectCount) {
     const StageObjectEntry& entry = stage.objects[scene->spawnCursor];
     if (entry.x >= px + 520 && entry.x >= 640 && stage.spawnAll == 0) break;
-    if (entry.kind < 1) {
+    if (entry.kind >= 1) {
+      scene->enemies[scene->activeEnemies].active = 1;
+      scene->activeEnemies += 1;
+    } else {
       scene->items[scene->activeItems].active = 1;
       scene->activeItems += 1;
     }
@@ -112,7 +154,7 @@ void SetUpPlayScene(PlayScene* scene, PlayerState* player) {
   player->fy = static_cast<float>(stage.startY);
   player->mapPixelW = stage.tileW * stage.mapW;
   player->mapPixelH = stage.tileH * stage.mapH;
-  ResetStageObjects(player, &scene->items, &stage);
+  ResetStageObjects(player, &scene->enemies, &scene->items, &stage);
   StartSound(stage.bgm, kPlayLoop, 1);
 }
 
@@ -128,6 +170,14 @@ PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
   // 3. Snapshot for the camera, the activation and the player's attack.
   const int32_t px = player->x;
   const int32_t py = player->y;
+
+  // 4. Enemy behaviour. Bosses wait for their patterns; they stand where they were placed.
+  const int32_t enemiesAtStart = scene->activeEnemies;
+  for (int32_t i = 0; i < enemiesAtStart; ++i) {
+    Enemy& enemy = scene->enemies[i];
+    if (enemy.active != 1 || enemy.frameCounter < 0) continue;
+    if (enemy.isBoss == 0) UpdateEnemy(&enemy, player, &stage);
+  }
 
   // 5. Items: the finished ones fire their event and leave.
   for (int32_t i = 0; i < scene->activeItems;) {
@@ -146,8 +196,18 @@ PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
   UpdateCamera(scene, px, py);
   ActivateObjects(scene, px);
 
-  // 10. Without attacks yet, a request makes nothing; each request is used once.
+  // 10. Without attacks yet, a request makes nothing; each request is used once. 11. The enemies'
+  // requests wait for the attacks as well; each enemy clears its own at its next update.
   scene->attackRequest = 0;
+
+  // 12. Body contact, with the player's invincibility tested once for the whole pass.
+  if (player->invincible < 1) {
+    const int32_t count = scene->activeEnemies;
+    for (int32_t i = 0; i < count; ++i) {
+      Enemy& enemy = scene->enemies[i];
+      if (enemy.frameCounter >= 0 && enemy.active == 1) TouchEnemy(&enemy, player);
+    }
+  }
 
   // 13. Item touches. A dead body takes no pickup and reaches no save point.
   if (player->inMap == 1) {
@@ -166,6 +226,7 @@ PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
 
   // 16. Drawing.
   DrawStage(&stage, scene->camX, scene->camY);
+  DrawEnemies(scene);
   if (stage.timed) DrawTimeGauge(&stage, scene->frameCount);
   for (int32_t i = 0; i < scene->activeItems; ++i) {
     const StageItem& item = scene->items[i];

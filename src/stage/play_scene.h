@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "stage/enemies.h"
 #include "stage/stage_data.h"
 #include "stage/stage_items.h"
 
@@ -12,6 +13,7 @@ struct PlayerState;
 // Everything one call of the play scene owns.
 struct PlayScene {
   StageData stage;
+  std::vector<Enemy> enemies;
   std::vector<StageItem> items;
   int32_t activeEnemies = 0;
   int32_t activeItems = 0;
@@ -39,5 +41,6 @@ void UpdateCamera(PlayScene* scene, int32_t px, int32_t py);
 // Activates, in x order, the waiting objects left of px + 520 (or of 640; all on spawnAll stages).
 void ActivateObjects(PlayScene* scene, int32_t px);
 
-// Builds the stage's items (and, later, enemies) anew from its object list, inactive, in list order.
-void ResetStageObjects(PlayerState* player, std::vector<StageItem>* items, StageData* stage);
+// Builds the stage's enemies and items anew from its object list, inactive, in list order.
+void ResetStageObjects(PlayerState* player, std::vector<Enemy>* enemies, std::vector<StageItem>* items,
+                       StageData* stage);

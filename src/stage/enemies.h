@@ -1,0 +1,65 @@
+// Enemies: the record every animal, person, car and boss shares, the per-slot picture and motion
+// tables, and the routines that build, move, hurt, touch, update and draw them.
+#pragma once
+
+#include <cstdint>
+
+struct PlayerState;
+struct StageData;
+
+struct Enemy {
+  float fx, fy;
+  float vx;
+  float vy;
+  int32_t phaseStartFrame;
+  int32_t moveDir;
+  uint8_t phaseFlag;
+  uint8_t guardHit;
+  uint8_t airborne;
+  uint8_t facingLeft;
+  int32_t mapPixelW, mapPixelH;
+  int32_t graphicId;
+  int32_t targetX, targetY;
+  int32_t actionTimer;
+  int32_t x, y;
+  int32_t frameCounter;
+  int32_t stateFrames;
+  float hp;
+  float maxHp;
+  float attackPower;
+  int32_t aiState;
+  uint8_t isBoss;
+  int32_t eventId;
+  int32_t hitStun;
+  int32_t active;
+  int32_t attackRequest;
+};
+
+constexpr int kEnemySlots = 600;
+extern int32_t enemyGraph[kEnemySlots];
+extern int32_t enemyWidth[kEnemySlots];
+extern int32_t enemyHeight[kEnemySlots];
+extern float enemyGravity[kEnemySlots];
+extern float enemyJumpSpeed[kEnemySlots];
+extern float enemyAccel[kEnemySlots];
+extern float enemyMaxSpeed[kEnemySlots];
+extern int32_t puffGraph;
+
+// Whether the kind owns a row of the kinds table (a placed or event enemy the game can build).
+bool IsEnemyKind(int32_t kind);
+Enemy* CreateEnemy(Enemy* enemy, int32_t x, int32_t y, int32_t kind);
+// Forgets the loaded enemy pictures and motion values (a new run of the program loads them again).
+void ResetEnemyTables();
+
+int32_t MoveEnemyX(Enemy* enemy, float dx, const StageData* stage);
+int32_t MoveEnemyY(Enemy* enemy, float dy, const StageData* stage);
+void DamageEnemy(Enemy* enemy, float amount, bool flagged);
+struct EnemyHitBox {
+  int32_t left, top, right, bottom;  // right and bottom exclusive
+};
+EnemyHitBox GetEnemyHitBox(const Enemy* enemy);
+int32_t TouchEnemy(Enemy* enemy, PlayerState* player);
+int32_t DrawDyingEnemy(Enemy* enemy, int32_t camX, int32_t camY);
+
+int32_t UpdateEnemy(Enemy* enemy, PlayerState* player, const StageData* stage);
+int32_t AccelerateEnemy(Enemy* enemy, bool toLeft, float step);

@@ -1,0 +1,326 @@
+// One frame of every regular enemy, chosen by its current picture slot: the ground steps, the timer,
+// the action steps, gravity and the moves; and the horizontal speed step.
+#include <cmath>
+#include <cstdlib>
+
+#include "stage/enemies.h"
+#include "stage/player.h"
+
+namespace {
+
+// What an update knows of the enemy and the player when it begins.
+struct View {
+  int32_t cx, cy;  // the enemy's centre
+  int32_t px, py;  // the player's top-left corner
+};
+
+// -1 facing left, +1 facing right, as the enemy faces now.
+float Sign(const Enemy* e) { return e->facingLeft == 1 ? -1.0f : 1.0f; }
+
+void FacePlayer(Enemy* e, const View& v) { e->facingLeft = v.px < v.cx ? 1 : 0; }
+
+bool NearBy(const View& v, int32_t d) { return v.cx - d < v.px && v.px < v.cx + d; }
+
+bool NearBy(const View& v, int32_t a, int32_t b) { return std::abs(v.px - v.cx) < a && std::abs(v.py - v.cy) < b; }
+
+void Jump(Enemy* e, int32_t slot) {
+  e->vy = enemyJumpSpeed[slot];
+  e->airborne = 1;
+}
+
+// Table A: what each form does while it stands on the ground.
+void GroundStep(Enemy* e, const View& v) {
+  const int32_t g = e->graphicId;
+  switch (g) {
+    case 0:
+    case 500:
+      // The mouse creeps faster and faster; only a wall stops it.
+      e->vx = e->vx + 0.1f * Sign(e);
+      break;
+    case 1:
+      // The rabbit hops every 80 frames the way it faces and never turns to the player.
+      if (e->frameCounter % 80 == 0) {
+        Jump(e, 1);
+        e->vx = 3 * Sign(e);
+      } else {
+        e->vx = 0;
+      }
+      break;
+    case 2:
+      // The chick takes off at once.
+      Jump(e, 2);
+      break;
+    case 3:
+    case 501:
+      FacePlayer(e, v);
+      if (e->frameCounter % 80 == 0) {
+        e->graphicId = g + 1;
+        Jump(e, g + 1);
+        e->vx = 5 * Sign(e);
+      } else {
+        e->vx = 0;
+      }
+      break;
+    case 4:
+    case 502:
+      FacePlayer(e, v);
+      e->vx = 0;
+      if (e->actionTimer == 0) e->graphicId = g - 1;
+      break;
+    case 5:
+      // The snake leaps at a near player, and otherwise crawls in bursts of 30 frames.
+      if (NearBy(v, 200)) {
+        FacePlayer(e, v);
+        Jump(e, 5);
+        e->vx = 10 * Sign(e);
+      } else {
+        e->vx = e->frameCounter % 60 < 30 ? Sign(e) : 0;
+      }
+      break;
+    case 9:
+      FacePlayer(e, v);
+      e->vx = 0;
+      if (e->frameCounter > 15) {
+        Jump(e, 9);
+        e->graphicId = 10;
+        e->vx = NearBy(v, 200) ? 15 * Sign(e) : 8 * Sign(e);
+      }
+      break;
+    case 10:
+      // Landed from a leap; the leap's speed still carries this update's move.
+      e->graphicId = 9;
+      e->frameCounter = 1;
+      break;
+    case 11:
+    case 14:
+    case 17:
+    case 20:
+      // A standing dog.
+      FacePlayer(e, v);
+      e->vx = 0;
+      if (NearBy(v, 100)) {
+        e->vx = 15 * Sign(e);
+        Jump(e, g);
+        e->graphicId = g + 2;
+        e->frameCounter = 1;
+      } else if (e->frameCounter > 25) {
+        e->graphicId = g + 1;
+        e->vx = Sign(e);
+        e->frameCounter = 1;
+      }
+      break;
+    case 12:
+    case 15:
+    case 18:
+    case 21:
+      // A walking dog keeps its facing.
+      if (NearBy(v, 100)) {
+        e->vx = 15 * Sign(e);
+        Jump(e, g);
+        e->graphicId = g + 1;
+      } else if (e->frameCounter > 35) {
+        e->graphicId = g - 1;
+        e->vx = 0;
+        e->frameCounter = 1;
+      }
+      break;
+    case 13:
+    case 16:
+    case 19:
+    case 22:
+      // A dog that landed from its leap rests in the leap picture.
+      e->vx = 0;
+      if (e->frameCounter > 185) {
+        e->graphicId = g - 2;
+        e->frameCounter = 1;
+      }
+      break;
+    case 23:
+    case 26:
+    case 29:
+    case 32:
+      // A standing cat.
+      FacePlayer(e, v);
+      e->vx = 0;
+      if (NearBy(v, 100)) {
+        e->graphicId = g + 2;
+        e->attackRequest = 24;
+        e->actionTimer = 200;
+      } else if (e->frameCounter > 25) {
+        e->graphicId = g + 1;
+        e->vx = Sign(e);
+        e->frameCounter = 1;
+      }
+      break;
+    case 24:
+    case 27:
+    case 30:
+    case 33:
+      // A walking cat keeps its facing, and its speed for this update when it paws.
+      if (NearBy(v, 100)) {
+        e->graphicId = g + 1;
+        e->attackRequest = 24;
+        e->actionTimer = 200;
+      } else if (e->frameCounter > 5) {
+        e->graphicId = g - 1;
+        e->vx = 0;
+        e->frameCounter = 1;
+      }
+      break;
+    case 25:
+    case 28:
+    case 31:
+    case 34:
+      // A pawing cat holds the pose for its 200 updates.
+      e->vx = 0;
+      if (e->actionTimer == 0) {
+        e->graphicId = g - 2;
+        e->frameCounter = 1;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The action timer counts down on the ground only; the mice and the rabbit shoot every 120 frames.
+void TimerStep(Enemy* e) {
+  if (e->actionTimer != 0) {
+    e->actionTimer -= 1;
+    return;
+  }
+  if (e->frameCounter % 120 != 0) return;
+  switch (e->graphicId) {
+    case 0:
+    case 500:
+      e->actionTimer = 30;
+      e->attackRequest = 1;
+      break;
+    case 1:
+      e->actionTimer = 30;
+      e->attackRequest = 2;
+      break;
+    default:
+      break;
+  }
+}
+
+// Table B: what each form does on the ground and in the air alike.
+void ActionStep(Enemy* e, const View& v) {
+  const int32_t g = e->graphicId;
+  switch (g) {
+    case 3:
+    case 4:
+    case 501:
+    case 502:
+      // The fox claws a near player and holds its second form while it does.
+      if (e->actionTimer == 0 && NearBy(v, 100, 100)) {
+        e->actionTimer = 30;
+        e->attackRequest = 3;
+        e->graphicId = g <= 4 ? 4 : 502;
+      }
+      break;
+    case 6:
+      if (e->actionTimer == 0) {
+        FacePlayer(e, v);
+        if (NearBy(v, 100, 30)) {
+          e->graphicId = 7;
+          e->vx = 14 * Sign(e);
+        }
+      }
+      break;
+    case 7:
+      // The slide brakes by half a pixel per update down to a stop, then the penguin stands.
+      if (e->vx == 0) {
+        e->graphicId = 6;
+      } else {
+        AccelerateEnemy(e, e->facingLeft, -0.5f);
+      }
+      break;
+    case 8:
+    case 507:
+      // The bear claws hard, then throws lightly 20 updates after the claw.
+      FacePlayer(e, v);
+      if (e->actionTimer == 0 && NearBy(v, 400, 400)) {
+        e->attackPower = 8;
+        e->actionTimer = 30;
+        e->attackRequest = 3;
+        e->stateFrames = e->frameCounter;
+      }
+      if (e->frameCounter == e->stateFrames + 20) {
+        e->attackRequest = 7;
+        e->attackPower = 2;
+      }
+      break;
+    case 49:
+    case 50:
+    case 51:
+      e->vx = 30 * Sign(e);
+      break;
+    default:
+      // People answer a hit two updates after it, when the stun has counted down once.
+      if (g >= 35 && g <= 48 && e->hitStun == 119) {
+        e->attackRequest = 25;
+        FacePlayer(e, v);
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+int32_t UpdateEnemy(Enemy* enemy, PlayerState* player, const StageData* stage) {
+  // 1.
+  enemy->attackRequest = 0;
+  const int32_t g = enemy->graphicId;
+  const int32_t w = enemyWidth[g], h = enemyHeight[g];
+  const View v = {enemy->x + w / 2, enemy->y + h / 2, player->x, player->y};
+  // 2.
+  if (enemy->airborne == 0) {
+    GroundStep(enemy, v);
+    TimerStep(enemy);
+  } else if (g == 2) {
+    // The chick bobs along in the air a pixel per frame.
+    enemy->vx = Sign(enemy);
+    enemy->vy = static_cast<float>(std::cos(enemy->frameCounter / 10));
+  }
+  // 3.
+  ActionStep(enemy, v);
+  // 4. Gravity, with the falling speed capped; nothing caps a rise.
+  const int32_t now = enemy->graphicId;
+  enemy->vy = enemy->vy + enemyGravity[now];
+  if (enemy->vy > enemyMaxSpeed[now]) enemy->vy = enemyMaxSpeed[now];
+  // 5. A landing and a bump on a ceiling both count as ground for the next update.
+  if (MoveEnemyY(enemy, enemy->vy, stage) == 1) {
+    enemy->airborne = 1;
+  } else {
+    enemy->airborne = 0;
+    enemy->vy = 0;
+  }
+  // 6. Stopped by a wall or the map's end: turn around.
+  if (enemy->vx != 0) {
+    if (MoveEnemyX(enemy, enemy->vx, stage) == 0) {
+      enemy->vx = 0;
+      enemy->facingLeft = 1 - enemy->facingLeft;
+    }
+  }
+  // 7.
+  if (enemy->hitStun > 0) enemy->hitStun -= 1;
+  // 8.
+  enemy->frameCounter += 1;
+  return 0;
+}
+
+int32_t AccelerateEnemy(Enemy* enemy, bool toLeft, float step) {
+  const float max = enemyMaxSpeed[enemy->graphicId];
+  if (toLeft) {
+    enemy->vx = enemy->vx - step;
+    if (enemy->vx > 0) enemy->vx = 0;
+    if (enemy->vx < -max) enemy->vx = -max;
+  } else {
+    enemy->vx = enemy->vx + step;
+    if (enemy->vx < 0) enemy->vx = 0;
+    if (enemy->vx > max) enemy->vx = max;
+  }
+  return 1;
+}
