@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's sample content: every picture and sound of its sozai/ folder, made from the
-recipes under content/, then checks the folder against content/manifest.txt.
+recipes under content/, and its stage and script text files (text_content.py), then checks the folder
+against content/manifest.txt.
 
     /usr/bin/python3 content/generate.py --out DIR
 """
@@ -25,12 +26,13 @@ from PIL import Image  # noqa: E402
 from pictures import animals, attacks, backgrounds, bosses, hero, items, people  # noqa: E402
 from pictures import portraits, screens, tiles  # noqa: E402
 from sounds import effects, music  # noqa: E402
+import text_content  # noqa: E402
 
 # The slowest jobs first, so that the pool finishes early.
 MODULES = [music, backgrounds, portraits, attacks, bosses, effects, people, animals, screens, tiles,
-           items, hero]
+           items, hero, text_content]
 
-GENERATED = {".png", ".jpg", ".ogg", ".wav", ".mp3"}
+GENERATED = {".png", ".jpg", ".ogg", ".wav", ".mp3", ".txt"}
 
 
 def read_manifest(path=os.path.join(HERE, "manifest.txt")):
@@ -80,11 +82,11 @@ def check(out_dir, entries):
     holds its grid. Returns the list of problems."""
     problems = []
     for path, fmt, grid in entries:
-        if fmt == "text":
-            continue
         full = os.path.join(out_dir, path)
         if not os.path.isfile(full):
             problems.append(f"{path}: missing")
+            continue
+        if fmt == "text":
             continue
         if fmt in ("png", "jpeg"):
             with Image.open(full) as img:
@@ -159,7 +161,7 @@ def main():
     if problems:
         return 1
     slowest = max(timings, key=lambda t: t[1])
-    print(f"content: {sum(1 for e in entries if e[1] != 'text')} files in {out_dir} "
+    print(f"content: {len(entries)} files in {out_dir} "
           f"({time.monotonic() - start:.1f} s; slowest job {slowest[0]} {slowest[1]:.1f} s)")
     return 0
 

@@ -21,7 +21,9 @@ void FacePlayer(Enemy* e, const View& v) { e->facingLeft = v.px < v.cx ? 1 : 0; 
 
 bool NearBy(const View& v, int32_t d) { return v.cx - d < v.px && v.px < v.cx + d; }
 
-bool NearBy(const View& v, int32_t a, int32_t b) { return std::abs(v.px - v.cx) < a && std::abs(v.py - v.cy) < b; }
+bool NearBy(const View& v, int32_t a, int32_t b) {
+  return std::abs(v.px - v.cx) < a && std::abs(v.py - v.cy) < b;
+}
 
 void Jump(Enemy* e, int32_t slot) {
   e->vy = enemyJumpSpeed[slot];

@@ -27,6 +27,7 @@ struct KindRow {
   const char* pictures[7];
 };
 
+// clang-format off
 constexpr KindRow kKinds[] = {
     {1, 2.5f, 2.0f, 0, kNoSheet, {"./sozai/mouse.PNG"}},
     {2, 3.0f, 1.0f, 0, kNoSheet, {"./sozai/usagi.PNG"}},
@@ -75,6 +76,7 @@ constexpr KindRow kKinds[] = {
      {"./sozai/koyomi1.PNG", "./sozai/koyomi2.PNG", "./sozai/koyomi3.PNG", "./sozai/koyomi4.PNG",
       "./sozai/koyomi5.PNG", "./sozai/koyomi6.PNG", "./sozai/koyomi7.PNG"}},
 };
+// clang-format on
 
 // The two sheets: twelve cells in one row, into the slots from firstSlot on.
 struct SheetInfo {
@@ -93,34 +95,36 @@ struct MotionRow {
   float gravity, jumpSpeed, accel, maxSpeed;
 };
 
+// clang-format off
 constexpr MotionRow kMotion[] = {
-    {0, 1, 3.0f, -30.0f, 2.0f, 15.0f},       // mouse, rabbit
-    {500, 500, 3.0f, -30.0f, 2.0f, 15.0f},   // the event's mouse
-    {2, 2, 0.0f, -30.0f, 1.0f, 3.0f},        // chick
-    {3, 4, 4.0f, -30.0f, 2.0f, 15.0f},       // fox
-    {501, 502, 4.0f, -30.0f, 2.0f, 15.0f},   // the event's fox
-    {5, 5, 2.0f, -14.0f, 0.1f, 3.0f},        // snake
-    {6, 6, 4.0f, -30.0f, 2.0f, 15.0f},       // penguin
-    {7, 7, 3.0f, -30.0f, 1.0f, 20.0f},       // sliding penguin
-    {8, 8, 3.0f, -14.0f, 0.1f, 3.0f},        // polar bear
-    {507, 507, 3.0f, -14.0f, 0.1f, 3.0f},    // the event's polar bear
-    {9, 9, 3.0f, -14.0f, 2.0f, 8.0f},        // wolf
-    {10, 10, 3.0f, -14.0f, 1.0f, 8.0f},      // leaping wolf
-    {11, 34, 3.0f, -14.0f, 0.1f, 10.0f},     // dogs and cats
-    {35, 48, 3.0f, -10.0f, 1.0f, 10.0f},     // people
-    {49, 51, 3.0f, -10.0f, 5.0f, 40.0f},     // cars
-    {503, 503, 3.0f, -40.0f, 0.2f, 15.0f},   // the first boss, kurou
+    {0, 1, 3.0f, -30.0f, 2.0f, 15.0f},      // mouse, rabbit
+    {500, 500, 3.0f, -30.0f, 2.0f, 15.0f},  // the event's mouse
+    {2, 2, 0.0f, -30.0f, 1.0f, 3.0f},       // chick
+    {3, 4, 4.0f, -30.0f, 2.0f, 15.0f},      // fox
+    {501, 502, 4.0f, -30.0f, 2.0f, 15.0f},  // the event's fox
+    {5, 5, 2.0f, -14.0f, 0.1f, 3.0f},       // snake
+    {6, 6, 4.0f, -30.0f, 2.0f, 15.0f},      // penguin
+    {7, 7, 3.0f, -30.0f, 1.0f, 20.0f},      // sliding penguin
+    {8, 8, 3.0f, -14.0f, 0.1f, 3.0f},       // polar bear
+    {507, 507, 3.0f, -14.0f, 0.1f, 3.0f},   // the event's polar bear
+    {9, 9, 3.0f, -14.0f, 2.0f, 8.0f},       // wolf
+    {10, 10, 3.0f, -14.0f, 1.0f, 8.0f},     // leaping wolf
+    {11, 34, 3.0f, -14.0f, 0.1f, 10.0f},    // dogs and cats
+    {35, 48, 3.0f, -10.0f, 1.0f, 10.0f},    // people
+    {49, 51, 3.0f, -10.0f, 5.0f, 40.0f},    // cars
+    {503, 503, 3.0f, -40.0f, 0.2f, 15.0f},  // kurou
     {504, 504, 0.0f, -40.0f, 0.2f, 15.0f},
     {505, 506, 0.0f, -30.0f, 0.2f, 15.0f},
-    {508, 508, 3.0f, -40.0f, 0.2f, 15.0f},   // kanata
+    {508, 508, 3.0f, -40.0f, 0.2f, 15.0f},  // kanata
     {509, 510, 0.0f, -40.0f, 0.2f, 15.0f},
-    {511, 512, 2.0f, -40.0f, 0.2f, 15.0f},   // sakuya
-    {513, 514, 3.0f, -30.0f, 0.2f, 15.0f},   // reilis
-    {515, 515, 3.0f, -20.0f, 0.2f, 15.0f},   // kaori
+    {511, 512, 2.0f, -40.0f, 0.2f, 15.0f},  // sakuya
+    {513, 514, 3.0f, -30.0f, 0.2f, 15.0f},  // reilis
+    {515, 515, 3.0f, -20.0f, 0.2f, 15.0f},  // kaori
     {516, 518, 0.0f, -20.0f, 0.2f, 15.0f},
-    {519, 519, 3.0f, -20.0f, 0.5f, 22.0f},   // koyomi
+    {519, 519, 3.0f, -20.0f, 0.5f, 22.0f},  // koyomi
     {520, 525, 0.0f, -20.0f, 0.5f, 22.0f},
 };
+// clang-format on
 
 const KindRow* FindKind(int32_t kind) {
   for (const KindRow& row : kKinds) {
@@ -142,8 +146,8 @@ void StoreMotion(int32_t slot) {
 }
 
 void LoadSheet(const SheetInfo& sheet) {
-  LoadImageTiles(sheet.path, kSheetCells, kSheetCells, 1, sheet.cellW, sheet.cellH, &enemyGraph[sheet.firstSlot],
-                 0);
+  LoadImageTiles(sheet.path, kSheetCells, kSheetCells, 1, sheet.cellW, sheet.cellH,
+                 &enemyGraph[sheet.firstSlot], 0);
   for (int32_t i = 0; i < kSheetCells; ++i) {
     const int32_t slot = sheet.firstSlot + i;
     enemyWidth[slot] = sheet.cellW;
