@@ -132,6 +132,29 @@ TEST_F(PlayScenes, EventTriggerFiresAtItsFirstUpdate) {
   EXPECT_TRUE(scene.items.empty());
 }
 
+TEST_F(PlayScenes, EnemyDyingOnSpikesIsRemovedAfterItsPuffAndFiresItsEvent) {
+  // Spikes under x 320..351: the event's mouse (kind 501) drops onto them.
+  test::WriteText("sozai/stage1.txt", test::MapText(60, 15, 15, [](int c, int r) {
+    return r == 13 ? (c == 10 ? 201 : 1) : 0;
+  }));
+  test::WriteSolidPng("sozai/mouse.PNG", 24, 16, 0xFF808080);
+  Load("", "1\r\n0 x324 y300 b0\r\n");
+  ASSERT_EQ(scene.enemies.size(), 1u);
+  EXPECT_EQ(scene.enemies[0].eventId, 1);
+  int diedAt = -1;
+  for (int frame = 1; frame <= 120 && !scene.enemies.empty(); ++frame) {
+    Frame();
+    if (diedAt < 0 && !scene.enemies.empty() && scene.enemies[0].frameCounter < 0) diedAt = frame;
+    if (!scene.enemies.empty()) {
+      EXPECT_EQ(scene.stage.eventFlag[0], 0);
+    }
+  }
+  ASSERT_GT(diedAt, 0);
+  EXPECT_TRUE(scene.enemies.empty());
+  EXPECT_EQ(scene.activeEnemies, 0);
+  EXPECT_EQ(scene.stage.eventFlag[0], 1);
+}
+
 TEST_F(PlayScenes, DeathSequenceSoundsInItsSecondFrame) {
   test::WriteText("sozai/se_zorvakeen_magical06.ogg", "OggS fake");
   test::WriteText("sozai/se_zorvakeen_magical08.ogg", "OggS fake");

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Runs one replay case: the runner on the case's input, then checks that the expected trace lines
-appear in the trace in order (each expected line is a set of fields that one trace line must hold)."""
+appear in the trace in order (each expected line is a set of fields that one trace line must hold).
+A case may bring a sozai/ folder of its own files, which stand in for the sample content's."""
 import json
 import os
 import shlex
@@ -10,10 +11,22 @@ import sys
 
 
 def main():
-    runner, case, content, work = sys.argv[1:5]
+    runner, case, content, work = (os.path.abspath(arg) for arg in sys.argv[1:5])
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
-    os.symlink(content, os.path.join(work, "sozai"))
+    overlay = os.path.join(case, "sozai")
+    if os.path.isdir(overlay):
+        # The case's own files stand in for those of the sample content with the same names.
+        os.makedirs(os.path.join(work, "sozai"))
+        for name in os.listdir(content):
+            os.symlink(os.path.join(content, name), os.path.join(work, "sozai", name))
+        for name in os.listdir(overlay):
+            target = os.path.join(work, "sozai", name)
+            if os.path.lexists(target):
+                os.remove(target)
+            shutil.copy(os.path.join(overlay, name), target)
+    else:
+        os.symlink(content, os.path.join(work, "sozai"))
     args = []
     args_file = os.path.join(case, "args.txt")
     if os.path.exists(args_file):
