@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -299,6 +301,26 @@ TEST_F(SdlBackend, LongSoundStreamsAsMusicWithItsVolume) {
   EXPECT_EQ(Mix_VolumeMusic(-1), MixerVolume(120));
   EXPECT_EQ(StopSound(track), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(SdlBackend, EverySoundOfTheSampleContentDecodesAndPlays) {
+  // Every sound the manifest lists, through the desktop backend's own decoders.
+  std::ifstream manifest(std::string(SOURCE_DIR) + "/content/manifest.txt");
+  ASSERT_TRUE(manifest.good());
+  std::string line;
+  int sounds = 0;
+  while (std::getline(manifest, line)) {
+    std::istringstream fields(line);
+    std::string path, format;
+    if (line.empty() || line[0] == '#' || !(fields >> path >> format)) continue;
+    if (format != "ogg" && format != "wav" && format != "mp3") continue;
+    const int sound = LoadSound((std::string(CONTENT_DIR) + "/" + path).c_str(), 3, -1);
+    EXPECT_GE(sound, 1) << path;
+    EXPECT_EQ(StartSound(sound, kPlayOnce, 1), 0) << path;
+    StopSound(sound);
+    ++sounds;
+  }
+  EXPECT_EQ(sounds, 17 + 6);
 }
 
 TEST_F(SdlBackend, UnusableSoundsGiveMinusOneAndPlayAsNothing) {
