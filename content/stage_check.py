@@ -8,10 +8,19 @@ find_path(cells, w, h, start, goal_box) gives None when the goal is reached, els
 the player got to, for the error message."""
 
 import heapq
+import struct
 
 TILE = 32
 PLAYER_W, PLAYER_H = 32, 40
 DOOR = -351
+
+
+def f32(v, _pack=struct.Struct("f")):
+    """The value as the game holds it: a single-precision float."""
+    return _pack.unpack(_pack.pack(v))[0]
+
+
+RUN, FRICTION = f32(0.9), f32(0.7)
 
 
 class Player:
@@ -55,7 +64,7 @@ class Stage:
     # ---- the player's moves, as the game makes them ----------------------------------------------
 
     def move_x(self, p, dx):
-        target = p.fx + dx
+        target = f32(p.fx + dx)
         e = 5 if dx < 0 else PLAYER_W - 5
         if target <= 0 or target + e >= self.pw:
             return 0
@@ -70,7 +79,7 @@ class Stage:
             cur = target
             step = 1.0 if dx < 0 else -1.0
             while True:
-                cur += step
+                cur = f32(cur + step)
                 if cur == p.x:
                     return 0
                 if int(cur) == p.x:
@@ -85,14 +94,14 @@ class Stage:
             if p.vx >= 0:
                 p.fx, p.x = target, int(target)
                 return 1
-            p.fx = target + TILE - (int(target) % TILE)
+            p.fx = f32(target + TILE - (int(target) % TILE))
             p.x = int(p.fx)
             return 0
         return 2
 
     def move_y(self, p, dy):
         d = max(-TILE, min(TILE, dy))
-        target = p.fy + d
+        target = f32(p.fy + d)
         e = 0 if d < 0 else PLAYER_H
         if target < 0:
             p.y = 0
@@ -118,7 +127,7 @@ class Stage:
             cur = target
             step = 1.0 if d < 0 else -1.0
             while True:
-                cur += step
+                cur = f32(cur + step)
                 if cur + e >= self.ph:
                     break
                 if self.query(cx, int(cur + e), p.fy, d) == 1:
@@ -133,19 +142,19 @@ class Stage:
         """One frame of the player: direction +1 right, -1 left, 0 none; z_frames the hold counter of Z."""
         if not p.airborne:
             if direction > 0:
-                p.vx = min(p.vx + 0.9, 10.0)
+                p.vx = min(f32(p.vx + RUN), 10.0)
             elif direction < 0:
-                p.vx = max(p.vx - 0.9, -10.0)
+                p.vx = max(f32(p.vx - RUN), -10.0)
             if p.vx > 0:
-                p.vx = max(p.vx - 0.7, 0.0)
+                p.vx = max(f32(p.vx - FRICTION), 0.0)
             elif p.vx < 0:
-                p.vx = min(p.vx + 0.7, 0.0)
+                p.vx = min(f32(p.vx + FRICTION), 0.0)
             if 1 <= z_frames <= 5:
                 p.vy = -30.0
                 p.airborne = 1
         elif p.vy < 0 and z_frames >= 1:
             p.vy -= 2.5
-        p.vy = min(p.vy + 4.5, 10.0)
+        p.vy = min(f32(p.vy + 4.5), 10.0)
         if p.vy != 0:
             r = self.move_y(p, p.vy)
             if r == 1:

@@ -133,7 +133,7 @@ def ground_below(cells, w, h, c, r):
     return None
 
 
-def place(name, thing, c, r, cells, w, h, where):
+def place(name, thing, c, r, cells, w, h, stage_name):
     """The pixel position of an object marked in cell (c, r), by its placing rule."""
     kind, tw, th, rule = thing
     if rule == "snap":
@@ -142,13 +142,24 @@ def place(name, thing, c, r, cells, w, h, where):
         return c * TILE + (TILE - tw) // 2, r * TILE + (TILE - th) // 2
     ground = ground_below(cells, w, h, c, r)
     if ground is None:
-        raise ContentError(f"{where}: {name} in column {c}, row {r} has no ground below it")
+        raise ContentError(f"{stage_name}: {name} in column {c}, row {r} has no ground below it")
     x = c * TILE + (TILE - tw) // 2
-    # An enemy rests with the row under it free; an item that does not fall stands on the ground.
-    y = ground - th - (2 if rule == "stand" else 0)
-    if rule == "rest" and name == "marker":
-        y = ground - th - 1
+    # Where each comes to rest: an enemy with the row under it free and the ground one row further
+    # down, a falling item with the row under it free, an item that does not fall on the ground.
+    y = ground - th - {"stand": 2, "fall": 1}.get(rule, 0)
     return max(x, 1), y
+
+
+def check_box(name, solid, w, h, box, kind):
+    """An enemy or an item other than a block starts clear of every solid cell, so that it can move."""
+    x, y, tw, th = box
+    for px in (x, x + tw // 2, x + tw - 1):
+        for py in (y, y + th // 2, y + th - 1):
+            c, r = px // TILE, py // TILE
+            v = solid[r * w + c] if 0 <= c < w and 0 <= r < h else 1
+            if v >= 1 and v not in (301, 351, 352):
+                raise ContentError(f"{name}: the object of kind {kind} at ({x}, {y}) overlaps the tile in "
+                                   f"column {c}, row {r}")
 
 
 def build_stage(src, legend):
@@ -173,10 +184,9 @@ def build_stage(src, legend):
             else:
                 raise ContentError(f"{name}: unknown character {ch!r} in column {c}, row {r}")
     placements, people, cars = [], 0, 0
-    blocks, goals = [], []
+    blocks, goals, boxes = [], [], []
     event_marks = {}
     for ch, c, r in marks:
-        where = f"{name}"
         if ch.isdigit():
             if ch in event_marks:
                 raise ContentError(f"{name}: event {ch} is marked twice")
@@ -184,7 +194,7 @@ def build_stage(src, legend):
             continue
         thing_name = objects[ch]
         thing = things[thing_name]
-        x, y = place(thing_name, thing, c, r, cells, w, h, where)
+        x, y = place(thing_name, thing, c, r, cells, w, h, name)
         kind = thing[0]
         if thing_name == "person":
             kind = 36 + people % 14
@@ -195,6 +205,8 @@ def build_stage(src, legend):
         placements.append((x, y, kind))
         if thing[3] == "snap":
             blocks.append((c, r))
+        else:
+            boxes.append(((x, y, thing[1], thing[2]), kind))
         if thing_name == "goal":
             goals.append((x, y, thing[1], thing[2]))
     for thing_name, x, y in src["objects"]:
@@ -204,6 +216,8 @@ def build_stage(src, legend):
         if not (0 <= c < w and 0 <= r < h) or cells[r * w + c] >= 1:
             raise ContentError(f"{name}: {thing_name} at ({x}, {y}) is not in an empty cell")
         placements.append((x, y, things[thing_name][0]))
+        if things[thing_name][3] != "snap":
+            boxes.append(((x, y, things[thing_name][1], things[thing_name][2]), things[thing_name][0]))
     events = []
     for file, entries in src["events"]:
         numbers = [k for k, _ in entries]
@@ -222,19 +236,22 @@ def build_stage(src, legend):
             elif kind in things and things[kind][0] > 500:
                 x, y = place(kind, things[kind], c, r, cells, w, h, name)
                 lines.append(f"0 x{x} y{y} b{things[kind][0] - 501}")
+                boxes.append(((x, y, things[kind][1], things[kind][2]), things[kind][0]))
             else:
                 raise ContentError(f"{name}: event {k} of {file}: unknown kind {kind}")
         events.append((file, lines))
+    # Block items make their cells solid when the stage starts.
+    solid = list(cells)
+    for c, r in blocks:
+        solid[r * w + c] = 3
+    for box, kind in boxes:
+        check_box(name, solid, w, h, box, kind)
     used = {str(k) for _, entries in src["events"] for k, _ in entries}
     for ch in event_marks:
         if ch not in used:
             raise ContentError(f"{name}: event mark {ch} belongs to no event")
     if src["placements"] == EMPTY_PLACEMENTS and placements:
         raise ContentError(f"{name}: a stage with {EMPTY_PLACEMENTS} places no objects")
-    # Block items make their cells solid when the stage starts.
-    solid = list(cells)
-    for c, r in blocks:
-        solid[r * w + c] = 3
     return {"w": w, "h": h, "cells": cells, "solid": solid, "placements": placements,
             "events": events, "goals": goals}
 
