@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs one replay case: the runner on the case's input, then checks that the expected trace lines
 appear in the trace in order (each expected line is a set of fields that one trace line must hold).
-A case may bring a sozai/ folder of its own files, which stand in for the sample content's."""
+A case may bring a sozai/ folder of its own files, which stand in for the sample content's, and an
+end.txt with the number of the run's last frame."""
 import json
 import os
 import shlex
@@ -56,6 +57,10 @@ def main():
             print(f"not found in order in the trace: {json.dumps(want, ensure_ascii=False)}")
             return 1
         position += 1
+    end_file = os.path.join(case, "end.txt")
+    if os.path.exists(end_file) and len(trace) != int(open(end_file).read().strip()):
+        print(f"the run ended after {len(trace)} frames, expected {open(end_file).read().strip()}")
+        return 1
     print(f"{len(expected)} expected lines found in {len(trace)} frames")
     return 0
 
