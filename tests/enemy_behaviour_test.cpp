@@ -274,6 +274,49 @@ TEST_F(EnemyBehaviour, PenguinSlidesAtAClosePlayerAndBrakesToAStop) {
   EXPECT_EQ(penguin.graphicId, 6);
 }
 
+TEST_F(EnemyBehaviour, GravityComesFromTheFormTheStepsLeftAndACeilingCountsAsGround) {
+  // A penguin in the air that starts its slide falls by the sliding form's gravity (3, capped at 20),
+  // and one that stops sliding by the standing form's (4).
+  const struct {
+    int32_t form;
+    float vx, vy;
+    int32_t toForm;
+    float toVy;
+  } cases[] = {{6, 0, 0, 7, 3}, {7, -10, 18, 7, 20}, {7, 0, 0, 6, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.form << " " << c.vy);
+    Enemy penguin = Standing(7, 600);
+    penguin.graphicId = c.form;
+    penguin.y = 100;
+    penguin.fy = 100;
+    penguin.airborne = 1;
+    penguin.vx = c.vx;
+    penguin.vy = c.vy;
+    PlayerAt(Cx(penguin) - 50, Cy(penguin));
+    Step(&penguin);
+    EXPECT_EQ(penguin.graphicId, c.toForm);
+    EXPECT_EQ(penguin.vy, c.toVy);
+    EXPECT_EQ(penguin.y, 100 + static_cast<int32_t>(c.toVy));
+  }
+
+  // A rabbit hopping into a low ceiling stops under it and stands on the ground for the next update,
+  // which takes its sideways speed away in mid-air.
+  for (int col = 17; col <= 20; ++col) stage.tiles[col][8] = kTileBlock;  // rows 256 to 287
+  Enemy rabbit = Standing(2, 600);
+  ASSERT_EQ(rabbit.y, 291);
+  PlayerAt(100, 100);
+  Step(&rabbit);
+  EXPECT_EQ(rabbit.y, 288);
+  EXPECT_EQ(rabbit.x, 597);
+  EXPECT_EQ(rabbit.airborne, 0);
+  EXPECT_EQ(rabbit.vy, 0.0f);
+  Step(&rabbit);
+  EXPECT_EQ(rabbit.vx, 0.0f);
+  EXPECT_EQ(rabbit.x, 597);
+  EXPECT_EQ(rabbit.y, 291);
+  EXPECT_EQ(rabbit.airborne, 1);
+}
+
 TEST_F(EnemyBehaviour, BearClawsThenThrows20UpdatesLater) {
   for (const int32_t kind : {9, 508}) {
     SCOPED_TRACE(kind);

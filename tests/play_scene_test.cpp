@@ -76,6 +76,22 @@ TEST_F(PlayScenes, ActivationReachesPxPlus520AndTheFirstScreen) {
   EXPECT_EQ(scene.activeItems, 2);
 }
 
+TEST_F(PlayScenes, EnemiesAndItemsActivateInListOrderEachInItsOwnList) {
+  Load("2000 300 1101\r\n100 300 1\r\n5000 300 1102\r\n3000 300 1\r\n");
+  ActivateObjects(&scene, 100);
+  EXPECT_EQ(scene.activeEnemies, 1);  // only the enemy at x 100 lies in the first screen
+  EXPECT_EQ(scene.activeItems, 0);
+  EXPECT_EQ(scene.spawnCursor, 1);
+  // With spawnAll every waiting object is activated at once, whatever its x.
+  scene.stage.spawnAll = 1;
+  ActivateObjects(&scene, 100);
+  EXPECT_EQ(scene.spawnCursor, 4);
+  EXPECT_EQ(scene.activeEnemies, 2);
+  EXPECT_EQ(scene.activeItems, 2);
+  for (const Enemy& enemy : scene.enemies) EXPECT_EQ(enemy.active, 1);
+  for (const StageItem& item : scene.items) EXPECT_EQ(item.active, 1);
+}
+
 TEST_F(PlayScenes, CameraStaysWithinTheMap) {
   Load("");
   const struct {
@@ -120,16 +136,38 @@ TEST_F(PlayScenes, DeadBodyTakesNoPickupAndReachesNoSavePoint) {
   EXPECT_EQ(player.saveHp, 8);
 }
 
-TEST_F(PlayScenes, EventTriggerFiresAtItsFirstUpdate) {
-  Load("", "1\r\n2 x300\r\n");
+TEST_F(PlayScenes, EventTriggersFireAtTheirFirstUpdate) {
+  // Two neighbours that finish in the same frame both leave in that frame's item step.
+  Load("", "2\r\n2 x300\r\n2 x310\r\n");
   EXPECT_EQ(scene.stage.eventFlag[0], 0);
   Frame();  // activated in this frame
   EXPECT_EQ(scene.stage.eventFlag[0], 0);
-  EXPECT_EQ(scene.activeItems, 1);
+  EXPECT_EQ(scene.activeItems, 2);
   Frame();  // updated, finished, removed
   EXPECT_EQ(scene.stage.eventFlag[0], 1);
+  EXPECT_EQ(scene.stage.eventFlag[1], 1);
   EXPECT_EQ(scene.activeItems, 0);
   EXPECT_TRUE(scene.items.empty());
+}
+
+TEST_F(PlayScenes, EnemyHitBlinkHidesItInSixFramesOfTwelve) {
+  test::WriteSolidPng("sozai/mouse.PNG", 24, 16, 0xFF808080);
+  Load("", "1\r\n0 x500 y300 b0\r\n");
+  Frame();  // activated
+  ASSERT_EQ(scene.activeEnemies, 1);
+  // hitStun before the frame; the enemy's update takes one off before it is drawn.
+  const struct {
+    int32_t hitStun;
+    bool drawn;
+  } cases[] = {{121, false}, {120, true}, {7, true}, {6, false}, {1, true}, {0, true}};
+  for (const auto& c : cases) {
+    Enemy& enemy = scene.enemies[0];
+    enemy.hitStun = c.hitStun;
+    ClearScreen();
+    Frame();
+    const uint32_t middle = test::PixelAt(enemy.x - scene.camX + 320 + 12, enemy.y - scene.camY + 240 + 8);
+    EXPECT_EQ(middle == 0x808080u, c.drawn) << "hitStun " << c.hitStun;
+  }
 }
 
 TEST_F(PlayScenes, EnemyDyingOnSpikesIsRemovedAfterItsPuffAndFiresItsEvent) {
@@ -174,6 +212,38 @@ TEST_F(PlayScenes, DeathSequenceSoundsInItsSecondFrame) {
   }
   // Z in the body's frames jumps the count to 435.
   keyHoldFrames[kKeyZ] = 1;
+  Frame();
+  EXPECT_EQ(scene.deathFrames, 435);
+}
+
+TEST_F(PlayScenes, DeathSequenceShowsTheBodyThenTheHop) {
+  // The body lies at (100, 100); its top-left corner is only lit while it lies, its middle (116, 120)
+  // also in the first frame of the hop, which turns it about that point.
+  const struct {
+    bool inMap;
+    int frames;
+    bool corner, middle;
+  } cases[] = {{true, 1, true, true},     {true, 59, true, true},   {true, 60, false, true},
+               {true, 61, false, false},
+               {true, 180, false, false}, {false, 59, false, false}, {false, 60, false, false}};
+  for (const auto& c : cases) {
+    scene = PlayScene();
+    Load("");
+    player.hp = 0;
+    player.inMap = c.inMap ? 1 : 0;
+    player.invincible = 24;  // would hide the body in the blink; the sequence clears it first
+    for (int frame = 0; frame < c.frames; ++frame) {
+      ClearScreen();
+      Frame();
+    }
+    EXPECT_EQ(scene.deathFrames, c.frames);
+    EXPECT_EQ(player.invincible, 0);
+    EXPECT_EQ(test::PixelAt(101, 101) == 0xC08040u, c.corner) << c.inMap << " " << c.frames;
+    EXPECT_EQ(test::PixelAt(116, 120) == 0xC08040u, c.middle) << c.inMap << " " << c.frames;
+  }
+  // Z cuts the hop short as it does the body's frames.
+  keyHoldFrames[kKeyZ] = 1;
+  scene.deathFrames = 99;
   Frame();
   EXPECT_EQ(scene.deathFrames, 435);
 }

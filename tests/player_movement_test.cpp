@@ -428,6 +428,50 @@ TEST_F(PlayerMovement, WallsStopHoldAndLetGoAfterAJump) {
   EXPECT_EQ(player.vx, 10.0f - 0.7f);
 }
 
+TEST_F(PlayerMovement, SpecialTilesMetFromTheSide) {
+  // The same step cell as above, (5, 9) over x 160..191; a move from 120 by 20 probes column 167.
+  const struct {
+    int32_t tile;
+    int32_t result;  // 2: held
+    float fxAfter;
+  } cases[] = {
+      {4, 0, 132.0f},     // ordinary solid tiles are walls
+      {200, 0, 132.0f},   //
+      {206, 2, 120.0f},   // a conveyor's side holds the player
+      {215, 2, 120.0f},   //
+      {350, 2, 120.0f},   //
+      {400, 2, 120.0f},   // so does anything above the doors
+      {301, 1, 140.0f},   // the bridge lets a sideways move through
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tile);
+    stage.tiles[5][9] = c.tile;
+    StandAt(120.0f);
+    const int32_t r = MovePlayerX(&player, 20.0f, &stage);
+    if (c.result == 2) {
+      EXPECT_TRUE(IsHeld(r)) << r;
+    } else {
+      EXPECT_EQ(r, c.result);
+    }
+    EXPECT_EQ(player.fx, c.fxAfter);
+    EXPECT_EQ(player.hp, 10.0f);
+  }
+}
+
+TEST_F(PlayerMovement, HeadBumpStopsTheRiseButNotTheFlight) {
+  stage.tiles[6][6] = kTileBlock;  // a ceiling cell over x 192..223, y 192..223
+  StandAt(200.0f);
+  // Z held: up 25.5 and 23.5, then the top meets the ceiling and the player stops under it.
+  for (int frame = 1; frame <= 3; ++frame) Step({kKeyZ});
+  EXPECT_EQ(player.fy, 224.0f);
+  EXPECT_EQ(player.vy, 0.0f);
+  EXPECT_EQ(player.airborne, 1);
+  // Still in the air with Z held at 4 frames: no new jump, gravity pulls it down.
+  Step({kKeyZ});
+  EXPECT_EQ(player.fy, 228.5f);
+  EXPECT_EQ(player.pose, 1);
+}
+
 TEST_F(PlayerMovement, FallingOutOfTheMapKillsSilently) {
   stage.tiles[6][kFloorRow] = stage.tiles[7][kFloorRow] = 0;  // a pit under x 192..255
   PutAt(200.0f, 279.0f);
@@ -538,7 +582,7 @@ TEST_F(PlayerMovement, DamagePlayer) {
     player.hp = 10.0f;
     player.vx = 5.0f;
     player.vy = 2.0f;
-    player.invincible = 0;
+    player.invincible = 60;  // the damage does not look at it
     DamagePlayer(&player, c.damage);
     EXPECT_EQ(player.hp, c.hpAfter);
     EXPECT_EQ(player.invincible, 120);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -137,6 +138,117 @@ TEST_F(StageDataTest, ReadsTheMapRowsFromTheTop) {
   EXPECT_TRUE(stage.tiles.empty());
   EXPECT_TRUE(stage.objects.empty());
   EXPECT_EQ(stage.objects.capacity(), 0u);
+}
+
+TEST_F(StageDataTest, EveryRowOfTheStageTable) {
+  // Each file tells its own name: a map by its undergroundRow, a placement file and an event file by the
+  // x of their one object, a picture by its colour (and a background also by its width).
+  const std::vector<std::string> maps = {
+      "tesmap.txt",  "stage1.txt",  "stage2.txt",  "stage3.txt",  "bossst1.txt", "stage4.txt",  "stage5.txt",
+      "stage6.txt",  "bossst2.txt", "stage7.txt",  "stage8.txt",  "stage9.txt",  "bossst4.txt", "stage10.txt",
+      "stage11.txt", "bossst5.txt", "stage12.txt", "stage13.txt", "bossst6.txt"};
+  const std::vector<std::string> pictures = {
+      "kusa.png",     "yukikusa.png", "michi.png", "tuti.png",  "niji.jpg",   "mori2.jpg", "mori.jpg",
+      "yukiyama.jpg", "sougen2.jpg",  "pano1.jpg", "pano2.jpg", "hiroba.jpg", "syanai.jpg"};
+  const std::vector<std::string> placements = {
+      "tekitest.txt", "tekist1.txt",     "tekist2.txt",  "tekist3.txt", "tekinone.txt", "tekist4.txt",
+      "tekist5.txt",  "tekist6.txt",     "tekist7.txt",  "tekist8.txt", "tekist9.txt",  "tekist10.txt",
+      "tekist11.txt", "tekibossst5.txt", "tekist12.txt", "tekist13.txt"};
+  const std::vector<std::string> events = {
+      "evtest.txt",  "evst1.txt",  "evst2.txt",   "evst3.txt",   "evboss1.txt", "evst4.txt",
+      "evst5.txt",   "evst6.txt",  "evboss2.txt", "evboss3.txt", "evst7.txt",   "evst9.txt",
+      "evboss4.txt", "evst10.txt", "evboss5.txt", "evst12.txt",  "evst13.txt",  "evboss6.txt"};
+  const auto indexOf = [](const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+  };
+  const auto colourOfIndex = [](int i) { return 0xFF000000u | static_cast<uint32_t>(0x101010 * (i + 1)); };
+  for (size_t i = 0; i < maps.size(); ++i) {
+    WriteText("sozai/" + maps[i], MapText(20, 15, 100 + static_cast<int>(i), [](int, int) { return 0; }));
+  }
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    test::WriteSolidPng("sozai/" + pictures[i], 8 + static_cast<int>(i), 8,
+                        colourOfIndex(static_cast<int>(i)));
+  }
+  test::WriteSolidPng("sozai/toumei.png", 8, 8, 0x00000000);
+  for (size_t i = 0; i < placements.size(); ++i) {
+    WriteText("sozai/" + placements[i], std::to_string(1000 + i) + " 300 1101\r\n");
+  }
+  for (size_t i = 0; i < events.size(); ++i) {
+    WriteText("sozai/" + events[i], "1\r\n2 x" + std::to_string(5000 + i) + "\r\n");
+  }
+  const auto colourOf = [](int picture) {
+    ClearScreen();
+    DrawImage(0, 0, picture, 1);
+    return test::PixelAt(0, 0) | 0xFF000000;
+  };
+
+  const struct {
+    const char *map, *tile1, *tile2;
+    bool tile4;
+    const char *background, *placements, *events;
+    int music;
+    int32_t startX, startY;
+    bool spawnAll, panorama;
+    int32_t timeLimit;  // 0: not timed
+    std::vector<int32_t> scenarios;
+    int32_t nextScene, nextStage;
+  } rows[] = {
+      // clang-format off
+      {"tesmap.txt", "kusa.png", "tuti.png", false, "niji.jpg", "tekitest.txt", "evtest.txt", 0, 100, 100, false, false, 0, {0, 1, 2}, 0, 0},
+      {"stage1.txt", "kusa.png", "tuti.png", false, "niji.jpg", "tekist1.txt", "evst1.txt", 0, 100, 100, false, false, 0, {0, 1, 2, 3}, 2, 0},
+      {"stage2.txt", "kusa.png", "tuti.png", false, "mori2.jpg", "tekist2.txt", "evst2.txt", 0, 50, 200, false, false, 0, {4, 5, 6}, 2, 2},
+      {"stage3.txt", "kusa.png", "tuti.png", false, "mori.jpg", "tekist3.txt", "evst3.txt", 0, 50, 200, false, false, 0, {7, 8, 9, 10}, 2, 3},
+      {"bossst1.txt", "kusa.png", "tuti.png", false, "mori.jpg", "tekinone.txt", "evboss1.txt", 1, 64, 480, true, false, 0, {11, 12}, 2, 4},
+      {"stage4.txt", "kusa.png", "tuti.png", false, "niji.jpg", "tekist4.txt", "evst4.txt", 2, 50, 50, false, false, 0, {13, 14, 15, 16}, 2, 5},
+      {"stage5.txt", "yukikusa.png", "tuti.png", false, "yukiyama.jpg", "tekist5.txt", "evst5.txt", 2, 50, 550, false, false, 0, {17}, 2, 6},
+      {"stage6.txt", "yukikusa.png", "tuti.png", false, "yukiyama.jpg", "tekist6.txt", "evst6.txt", 2, 50, 850, false, false, 0, {18, 19, 20}, 2, 7},
+      {"bossst2.txt", "yukikusa.png", "tuti.png", false, "yukiyama.jpg", "tekinone.txt", "evboss2.txt", 1, 64, 480, true, false, 0, {21, 22}, 2, 8},
+      {"bossst2.txt", "yukikusa.png", "tuti.png", false, "yukiyama.jpg", "tekinone.txt", "evboss3.txt", 1, 64, 480, true, false, 0, {23, 24}, 2, 9},
+      {"stage7.txt", "yukikusa.png", "tuti.png", false, "yukiyama.jpg", "tekist7.txt", "evst7.txt", 2, 50, 400, false, false, 0, {25}, 2, 10},
+      {"stage8.txt", "kusa.png", "tuti.png", false, "sougen2.jpg", "tekist8.txt", nullptr, 2, 50, 200, false, false, 0, {}, 2, 11},
+      {"stage9.txt", "kusa.png", "tuti.png", true, "sougen2.jpg", "tekist9.txt", "evst9.txt", 0, 50, 50, false, false, 0, {26, 27}, 2, 12},
+      {"bossst4.txt", "kusa.png", "tuti.png", false, "sougen2.jpg", "tekinone.txt", "evboss4.txt", 1, 64, 450, true, false, 0, {28, 29}, 2, 13},
+      {"stage10.txt", "kusa.png", "tuti.png", true, "pano1.jpg", "tekist10.txt", "evst10.txt", 3, 50, 400, false, true, 0, {30}, 2, 14},
+      {"stage11.txt", "michi.png", "tuti.png", true, "pano2.jpg", "tekist11.txt", nullptr, 3, 50, 50, false, true, 0, {}, 2, 15},
+      {"bossst5.txt", "kusa.png", "tuti.png", false, "hiroba.jpg", "tekibossst5.txt", "evboss5.txt", 4, 50, 50, true, true, 0, {31, 32}, 2, 16},
+      {"stage12.txt", "michi.png", "michi.png", true, "syanai.jpg", "tekist12.txt", "evst12.txt", 5, 70, 300, false, false, 7200, {33, 34}, 2, 17},
+      {"stage13.txt", "michi.png", "michi.png", true, "syanai.jpg", "tekist13.txt", "evst13.txt", 5, 70, 300, false, false, 3600, {35, 36}, 2, 19},
+      {"bossst6.txt", "michi.png", "tuti.png", false, "hiroba.jpg", "tekinone.txt", "evboss6.txt", 4, 50, 200, true, true, 0, {37, 38}, 2, 1},
+      // clang-format on
+  };
+  int number = 0;
+  for (const auto& row : rows) {
+    number += 1;
+    stageNumber = number;
+    StageData stage;
+    LoadStage(&stage);
+    SCOPED_TRACE("stage " + std::to_string(number));
+    EXPECT_EQ(stage.undergroundRow, 100 + indexOf(maps, row.map));
+    EXPECT_EQ(colourOf(stage.tileGraph[1]), colourOfIndex(indexOf(pictures, row.tile1)));
+    EXPECT_EQ(colourOf(stage.tileGraph[2]), colourOfIndex(indexOf(pictures, row.tile2)));
+    EXPECT_EQ(stage.tileGraph[242], stage.tileGraph[2]);
+    EXPECT_EQ(stage.tileGraph[4], row.tile4 ? stage.tileGraph[0] : 0);
+    const int background = indexOf(pictures, row.background);
+    EXPECT_EQ(colourOf(stage.background), colourOfIndex(background));
+    EXPECT_EQ(stage.bgWidth, row.panorama ? 8 + background : 0);
+    EXPECT_EQ(stage.bgm, musicHandles[row.music]);
+    EXPECT_EQ(stage.startX, row.startX);
+    EXPECT_EQ(stage.startY, row.startY);
+    EXPECT_EQ(stage.spawnAll, row.spawnAll ? 1 : 0);
+    EXPECT_EQ(stage.panorama, row.panorama ? 1 : 0);
+    EXPECT_EQ(stage.timed, row.timeLimit > 0 ? 1 : 0);
+    EXPECT_EQ(stage.timeLimit, row.timeLimit);
+    EXPECT_EQ(stage.nextScene, row.nextScene);
+    EXPECT_EQ(stage.nextStage, row.nextStage);
+    for (int k = 0; k < kMaxEvents; ++k) {
+      EXPECT_EQ(stage.eventScenario[k], k < static_cast<int>(row.scenarios.size()) ? row.scenarios[k] : 0)
+          << k;
+    }
+    std::vector<StageObjectEntry> want = {{1000 + indexOf(placements, row.placements), 300, -101, 0}};
+    if (row.events != nullptr) want.push_back({5000 + indexOf(events, row.events), 100, -210, 1});
+    ExpectObjects(stage, want);
+    EXPECT_EQ(stage.eventCount, row.events != nullptr ? 1 : 0);
+  }
 }
 
 TEST_F(StageDataTest, MalformedMapsAreReportedWithFileAndLine) {

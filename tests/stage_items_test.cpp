@@ -405,6 +405,21 @@ TEST_F(StageItems, HorizontalMoveResults) {
     EXPECT_EQ(apple.fx, c.fxAfter);
     EXPECT_EQ(apple.x, static_cast<int32_t>(c.fxAfter));
   }
+
+  // Items know no special tiles from the side: spikes, conveyors and doors are plain walls, and the
+  // bridge lets them through as it does every sideways probe.
+  const struct {
+    int32_t tile, result;
+    float fxAfter;
+  } tiles[] = {{202, 0, 75.0f}, {208, 0, 75.0f}, {213, 0, 75.0f},
+               {351, 0, 75.0f}, {352, 0, 75.0f}, {kTileBridge, 1, 80.0f}};
+  for (const auto& t : tiles) {
+    SCOPED_TRACE(t.tile);
+    stage.tiles[3][6] = t.tile;
+    StageItem apple = Make(70, 200, -101);
+    EXPECT_EQ(MoveStageItemX(&apple, 10.0f, &stage), t.result);
+    EXPECT_EQ(apple.fx, t.fxAfter);
+  }
 }
 
 TEST_F(StageItems, ItemsOutsideTheMapNeverProbeOutsideIt) {

@@ -118,6 +118,14 @@ TEST_F(TitleScene, QuitEndsTheProgramWithZero) {
   EXPECT_EQ(sceneId, SceneTitle);
 }
 
+TEST_F(TitleScene, ConfirmActsOnTheRowTheCursorMovedToInTheSameFrame) {
+  // Up and Z together on the first row: the cursor wraps to "やめる" first, and Z takes it.
+  EXPECT_EQ(test::RunGame("3 -\n1 Z\n1 -\n1 Up+Z\n600 -\n", nullptr, &player), 0);
+  EXPECT_EQ(HeadlessInputFrameCount(), 6);
+  EXPECT_EQ(menuCursor, 2);
+  EXPECT_EQ(sceneId, SceneTitle);
+}
+
 TEST_F(TitleScene, HeldZDoesNotConfirm) {
   // Z held from the press that opened the menu neither confirms nor moves anything.
   test::RunGame("3 -\n40 Z\n", [](int present) { return present < 60; }, &player);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -202,6 +203,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "perukatora-replay: cannot write the trace %s\n", options.trace.c_str());
       return 2;
     }
+  }
+  // Like the trace and the input script, screenshots are named from the directory the runner starts
+  // in, not from the run's working directory.
+  for (auto& [frame, paths] : options.shots) {
+    for (std::string& path : paths) path = std::filesystem::absolute(path).string();
   }
   if (chdir(options.dir.c_str()) != 0) {
     std::fprintf(stderr, "perukatora-replay: cannot enter %s\n", options.dir.c_str());

@@ -34,6 +34,13 @@ int32_t ClearStage(PlayerState* player, PlayScene* scene) {
   return 1;
 }
 
+// The release on the way out: the item list, the enemy list, then the stage record's memory.
+void ReleasePlayScene(PlayScene* scene) {
+  std::vector<StageItem>().swap(scene->items);
+  std::vector<Enemy>().swap(scene->enemies);
+  FreeStage(&scene->stage);
+}
+
 // One frame of the death sequence, drawn in place of the player: the body lies for 59 frames, then hops
 // out of the screen; Z cuts it short.
 void DrawDeathSequence(PlayerState* player, PlayScene* scene) {
@@ -252,11 +259,11 @@ int32_t PlayStage(PlayerState* player) {
   for (;;) {
     if (PresentFrame() != 0 || PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) {
       StopSound(scene.stage.bgm);
-      FreeStage(&scene.stage);
+      ReleasePlayScene(&scene);
       return 0;
     }
     if (RunPlayFrame(&scene, player) == kFrameCleared) {
-      FreeStage(&scene.stage);
+      ReleasePlayScene(&scene);
       return 1;
     }
   }

@@ -308,7 +308,7 @@ TEST_F(SdlBackend, EverySoundOfTheSampleContentDecodesAndPlays) {
   std::ifstream manifest(std::string(SOURCE_DIR) + "/content/manifest.txt");
   ASSERT_TRUE(manifest.good());
   std::string line;
-  int sounds = 0;
+  int sounds = 0, tracks = 0;
   while (std::getline(manifest, line)) {
     std::istringstream fields(line);
     std::string path, format;
@@ -317,10 +317,15 @@ TEST_F(SdlBackend, EverySoundOfTheSampleContentDecodesAndPlays) {
     const int sound = LoadSound((std::string(CONTENT_DIR) + "/" + path).c_str(), 3, -1);
     EXPECT_GE(sound, 1) << path;
     EXPECT_EQ(StartSound(sound, kPlayOnce, 1), 0) << path;
+    // The six tracks lie at the folder's top and are streamed; the effects play on channels.
+    const bool track = format == "mp3" && path.find('/') == std::string::npos;
+    EXPECT_EQ(Mix_PlayingMusic(), track ? 1 : 0) << path;
+    tracks += track;
     StopSound(sound);
     ++sounds;
   }
   EXPECT_EQ(sounds, 17 + 6);
+  EXPECT_EQ(tracks, 6);
 }
 
 TEST_F(SdlBackend, UnusableSoundsGiveMinusOneAndPlayAsNothing) {

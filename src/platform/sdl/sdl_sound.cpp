@@ -16,9 +16,10 @@
 
 namespace {
 
-// A file of this size or more is music and streamed; below it, a sound is decoded at load. Effects
-// are a few seconds at most (well under this even as WAV); a track is minutes long (megabytes).
-constexpr long kStreamedSoundBytes = 512 * 1024;
+// A sound longer than this is music and streamed; a shorter one is decoded at load. Effects last a
+// few seconds at most; a track lasts half a minute or more. The length, not the file's size, decides:
+// a compressed track can be smaller than an uncompressed effect.
+constexpr double kStreamedSoundSeconds = 10.0;
 constexpr int kFirstChannelCount = 64;
 constexpr int kMostCopies = 8;
 
@@ -53,16 +54,24 @@ bool LooksLikeSound(const unsigned char* head, size_t size) {
   return size >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
 }
 
-// The file's size, or -1 when it cannot be read or does not look like a sound file.
-long ProbeSoundFile(const char* path) {
+// Whether the file can be read and looks like a sound file.
+bool ProbeSoundFile(const char* path) {
   std::FILE* file = std::fopen(path, "rb");
-  if (!file) return -1;
+  if (!file) return false;
   unsigned char head[12];
   const size_t got = std::fread(head, 1, sizeof head, file);
-  long size = -1;
-  if (LooksLikeSound(head, got) && std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
   std::fclose(file);
-  return size;
+  return LooksLikeSound(head, got);
+}
+
+// Whether the sound is long enough to be streamed as music. Opening it as music reads its headers
+// (and, for an MP3 without a length header, scans its frames) without decoding it.
+bool IsLongSound(const char* path) {
+  Mix_Music* probe = Mix_LoadMUS(path);
+  if (!probe) return false;
+  const double seconds = Mix_MusicDuration(probe);
+  Mix_FreeMusic(probe);
+  return seconds > kStreamedSoundSeconds;
 }
 
 void GiveChannels(Sound& sound, int copies) {
@@ -148,11 +157,9 @@ void PauseAudio(bool paused) {
 // Without an audio device a sound still loads when its file is there and looks like a sound, so
 // that the game's handles are the same; it then plays as nothing.
 int LoadSound(const char* path, int copies, int /*unused*/) {
-  if (!path) return -1;
-  const long size = ProbeSoundFile(path);
-  if (size < 0) return -1;
+  if (!path || !ProbeSoundFile(path)) return -1;
   Sound sound;
-  sound.streamed = size >= kStreamedSoundBytes;
+  sound.streamed = audioOpen && IsLongSound(path);
   if (sound.streamed) {
     sound.path = path;
   } else if (audioOpen) {
