@@ -155,7 +155,8 @@ TEST_F(ContentTest, TheFolderHoldsNothingTheManifestLacks) {
 TEST_F(ContentTest, EveryContentFileNamedInTheCodeIsListed) {
   std::set<std::string> listed;
   for (const ManifestEntry& e : Manifest()) listed.insert(e.path);
-  static const std::vector<std::string> kExtensions = {".png", ".PNG", ".jpg", ".ogg", ".wav", ".mp3", ".txt"};
+  static const std::vector<std::string> kExtensions = {".png", ".PNG", ".jpg", ".ogg",
+                                                       ".wav", ".mp3", ".txt"};
   const std::string prefix = "./sozai/";
   int found = 0;
   for (const fs::directory_entry& file : fs::recursive_directory_iterator(std::string(SOURCE_DIR) + "/src")) {
@@ -175,17 +176,17 @@ TEST_F(ContentTest, EveryContentFileNamedInTheCodeIsListed) {
       open = close;
       const bool inFolder = name.rfind(prefix, 0) == 0;
       if (inFolder) name = name.substr(prefix.size());
-      const bool contentName =
-          std::any_of(kExtensions.begin(), kExtensions.end(), [&](const std::string& x) {
-            return name.size() > x.size() && name.compare(name.size() - x.size(), x.size(), x) == 0;
-          });
-      if (joined || name.empty() || name.find('%') != std::string::npos || name.find('\\') != std::string::npos ||
+      const bool contentName = std::any_of(kExtensions.begin(), kExtensions.end(), [&](const std::string& x) {
+        return name.size() > x.size() && name.compare(name.size() - x.size(), x.size(), x) == 0;
+      });
+      if (joined || name.empty() || name.find('%') != std::string::npos ||
+          name.find('\\') != std::string::npos ||
           (!inFolder && (!contentName || name.find(' ') != std::string::npos)) || name.back() == '/') {
         continue;
       }
       ++found;
-      EXPECT_TRUE(listed.count(name)) << file.path().filename().string() << " names " << name
-                                      << ", which the manifest does not list";
+      EXPECT_TRUE(listed.count(name))
+          << file.path().filename().string() << " names " << name << ", which the manifest does not list";
     }
   }
   RecordProperty("content_files_named_in_code", found);

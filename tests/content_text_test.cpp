@@ -53,7 +53,9 @@ std::vector<std::string> TextFiles() {
 }
 
 bool IsScript(const std::string& name) { return name.find("sinario") != std::string::npos; }
-bool IsStoryScript(const std::string& name) { return name.rfind("Ssinario", 0) == 0 || name == "otamesinario.txt"; }
+bool IsStoryScript(const std::string& name) {
+  return name.rfind("Ssinario", 0) == 0 || name == "otamesinario.txt";
+}
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -177,7 +179,8 @@ TEST_F(ContentStageTest, EventsGoalsAndBossesFollowTheStageTable) {
     int goals = 0, endingBosses = 0;
     for (const StageObjectEntry& e : stage.objects) {
       goals += e.kind == kItemGoal;
-      if (kBossKinds.count(e.kind) && e.eventId >= 1 && kEndingScenarios.count(stage.eventScenario[e.eventId - 1])) {
+      if (kBossKinds.count(e.kind) && e.eventId >= 1 &&
+          kEndingScenarios.count(stage.eventScenario[e.eventId - 1])) {
         ++endingBosses;
       }
       // Objects start in free space (block items make their own cell solid; a trigger's y is fixed).
@@ -256,7 +259,8 @@ TEST_F(ContentStageTest, ScriptPagesReadWellAndFitTheWindow) {
     for (size_t start = 0, end; start < bytes.size(); start = end + 2, ++lines) {
       end = bytes.find("\r\n", start);
       if (end == std::string::npos) end = bytes.size();
-      EXPECT_LE(end - start, static_cast<size_t>(kRowBytes)) << name << ": line " << lines + 1 << " is too long";
+      EXPECT_LE(end - start, static_cast<size_t>(kRowBytes))
+          << name << ": line " << lines + 1 << " is too long";
     }
     std::string fault;
     const std::vector<Page> pages = ReadPages(path, &fault);
@@ -276,7 +280,8 @@ TEST_F(ContentStageTest, ScriptPagesReadWellAndFitTheWindow) {
         std::string utf8;
         EXPECT_TRUE(DecodeCp932(row, &utf8)) << name << " page " << i + 1;
         for (uint32_t point : CodePoints(utf8)) {
-          EXPECT_TRUE(HasGlyph(point)) << name << " page " << i + 1 << ": U+" << std::hex << point << " has no glyph";
+          EXPECT_TRUE(HasGlyph(point))
+              << name << " page " << i + 1 << ": U+" << std::hex << point << " has no glyph";
         }
       }
     }

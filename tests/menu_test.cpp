@@ -1,8 +1,9 @@
 // The menu rules: cursor movement on fresh presses only, Down before Up, wrapping.
+#include "stage/menu.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/key_counters.h"
-#include "stage/menu.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ TEST(MenuCursor, MovesOnFreshPressesAndWraps) {
       {2, 1, 0, 0},  // Down on the last row wraps to row 0
       {1, 1, 1, 2},  // both pressed: only Down acts
       {1, 2, 0, 1},  // held from before the menu opened: no move
-      {1, 0, 7, 1},
-      {0, 1, 0, 1},
-      {0, 0, 0, 0},
+      {1, 0, 7, 1}, {0, 1, 0, 1}, {0, 0, 0, 0},
   };
   for (const CursorCase& c : cases) {
     menuCursor = c.start;

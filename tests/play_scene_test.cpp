@@ -17,7 +17,8 @@ namespace {
 class PlayScenes : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::WriteText("sozai/stage1.txt", test::MapText(60, 15, 15, [](int, int r) { return r == 13 ? 1 : 0; }));
+    test::WriteText("sozai/stage1.txt",
+                    test::MapText(60, 15, 15, [](int, int r) { return r == 13 ? 1 : 0; }));
     test::WriteSolidPng("sozai/tarpi1.PNG", 32, 40, 0xFFC08040);
     test::WriteSolidPng("sozai/apple.png", 24, 24, 0xFFFF0000);
     test::WriteSolidPng("sozai/goal1.png", 32, 64, 0xFF00FF00);
@@ -96,8 +97,11 @@ TEST_F(PlayScenes, CameraStaysWithinTheMap) {
   Load("");
   const struct {
     int px, py, camX, camY;
-  } cases[] = {{100, 100, 320, 240}, {319, 239, 320, 240}, {900, 300, 900, 240},
-               {1700, 100, 60 * 32 - 320, 240}, {600, 5000, 600, 15 * 32 - 240}};
+  } cases[] = {{100, 100, 320, 240},
+               {319, 239, 320, 240},
+               {900, 300, 900, 240},
+               {1700, 100, 60 * 32 - 320, 240},
+               {600, 5000, 600, 15 * 32 - 240}};
   for (const auto& c : cases) {
     UpdateCamera(&scene, c.px, c.py);
     EXPECT_EQ(scene.camX, c.camX) << c.px;
@@ -172,9 +176,8 @@ TEST_F(PlayScenes, EnemyHitBlinkHidesItInSixFramesOfTwelve) {
 
 TEST_F(PlayScenes, EnemyDyingOnSpikesIsRemovedAfterItsPuffAndFiresItsEvent) {
   // Spikes under x 320..351: the event's mouse (kind 501) drops onto them.
-  test::WriteText("sozai/stage1.txt", test::MapText(60, 15, 15, [](int c, int r) {
-    return r == 13 ? (c == 10 ? 201 : 1) : 0;
-  }));
+  test::WriteText("sozai/stage1.txt",
+                  test::MapText(60, 15, 15, [](int c, int r) { return r == 13 ? (c == 10 ? 201 : 1) : 0; }));
   test::WriteSolidPng("sozai/mouse.PNG", 24, 16, 0xFF808080);
   Load("", "1\r\n0 x324 y300 b0\r\n");
   ASSERT_EQ(scene.enemies.size(), 1u);
@@ -207,7 +210,8 @@ TEST_F(PlayScenes, DeathSequenceSoundsInItsSecondFrame) {
     EXPECT_TRUE(HeadlessSoundLog().empty());
     Frame();
     ASSERT_EQ(HeadlessSoundLog().size(), 1u);
-    EXPECT_EQ(HeadlessSoundLog()[0].name, inMap ? "se_zorvakeen_magical06.ogg" : "se_zorvakeen_magical08.ogg");
+    EXPECT_EQ(HeadlessSoundLog()[0].name,
+              inMap ? "se_zorvakeen_magical06.ogg" : "se_zorvakeen_magical08.ogg");
     EXPECT_EQ(scene.deathFrames, 2);
   }
   // Z in the body's frames jumps the count to 435.
@@ -223,9 +227,9 @@ TEST_F(PlayScenes, DeathSequenceShowsTheBodyThenTheHop) {
     bool inMap;
     int frames;
     bool corner, middle;
-  } cases[] = {{true, 1, true, true},     {true, 59, true, true},   {true, 60, false, true},
-               {true, 61, false, false},
-               {true, 180, false, false}, {false, 59, false, false}, {false, 60, false, false}};
+  } cases[] = {{true, 1, true, true},    {true, 59, true, true},    {true, 60, false, true},
+               {true, 61, false, false}, {true, 180, false, false}, {false, 59, false, false},
+               {false, 60, false, false}};
   for (const auto& c : cases) {
     scene = PlayScene();
     Load("");

@@ -64,7 +64,7 @@ TEST_F(PlayerDrawing, HitPointBarTiers) {
     float hp;
     int cyanEnd, goldEnd, magentaEnd;  // exclusive ends of each colour's visible part on the bar's row
   } cases[] = {
-      {9.9f, 280, 0, 0},    {10.0f, 310, 0, 0}, {25.0f, 310, 310, 160},
+      {9.9f, 280, 0, 0},      {10.0f, 310, 0, 0}, {25.0f, 310, 310, 160},
       {32.0f, 310, 310, 370}, {0.5f, 0, 0, 0},    {15.5f, 310, 160, 0},
   };
   for (const auto& c : cases) {

@@ -435,13 +435,13 @@ TEST_F(PlayerMovement, SpecialTilesMetFromTheSide) {
     int32_t result;  // 2: held
     float fxAfter;
   } cases[] = {
-      {4, 0, 132.0f},     // ordinary solid tiles are walls
-      {200, 0, 132.0f},   //
-      {206, 2, 120.0f},   // a conveyor's side holds the player
-      {215, 2, 120.0f},   //
-      {350, 2, 120.0f},   //
-      {400, 2, 120.0f},   // so does anything above the doors
-      {301, 1, 140.0f},   // the bridge lets a sideways move through
+      {4, 0, 132.0f},    // ordinary solid tiles are walls
+      {200, 0, 132.0f},  //
+      {206, 2, 120.0f},  // a conveyor's side holds the player
+      {215, 2, 120.0f},  //
+      {350, 2, 120.0f},  //
+      {400, 2, 120.0f},  // so does anything above the doors
+      {301, 1, 140.0f},  // the bridge lets a sideways move through
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tile);

@@ -58,20 +58,23 @@ TEST(SceneLoop, LoadingTextIsGreyAtItsPlaceUntilTheTitle) {
   dir.LinkSampleContent();
   static PlayerState player;
   bool grey = false, elsewhere = false;
-  test::RunGame("", [&](int frame) {
-    if (frame == 1) {
-      for (int y = 0; y < kScreenHeight; ++y) {
-        for (int x = 0; x < kScreenWidth; ++x) {
-          const uint32_t pixel = test::PixelAt(x, y);
-          if (pixel == 0) continue;
-          const bool inside = x >= 260 && y >= 240 && y < 256;
-          if (inside && pixel == 0x808080u) grey = true;
-          if (!inside) elsewhere = true;
+  test::RunGame(
+      "",
+      [&](int frame) {
+        if (frame == 1) {
+          for (int y = 0; y < kScreenHeight; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+              const uint32_t pixel = test::PixelAt(x, y);
+              if (pixel == 0) continue;
+              const bool inside = x >= 260 && y >= 240 && y < 256;
+              if (inside && pixel == 0x808080u) grey = true;
+              if (!inside) elsewhere = true;
+            }
+          }
         }
-      }
-    }
-    return frame < 1;
-  }, &player);
+        return frame < 1;
+      },
+      &player);
   EXPECT_TRUE(grey);
   EXPECT_FALSE(elsewhere);
 }
@@ -108,7 +111,9 @@ TEST(SceneLoop, ResetGivesTheStartValuesAndTheTitle) {
   start.override = true;
   start.sceneId = SceneReset;
   start.stageNumber = 9;
-  EXPECT_EQ(test::RunGame("5 -\n", [](int frame) { return frame < 5; }, &player, start), 0);
+  EXPECT_EQ(test::RunGame(
+                "5 -\n", [](int frame) { return frame < 5; }, &player, start),
+            0);
   EXPECT_EQ(sceneId, SceneTitle);
   EXPECT_EQ(stageNumber, 1);
   EXPECT_EQ(player.hp, 10.0f);

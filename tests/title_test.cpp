@@ -41,28 +41,34 @@ class TitleScene : public ::testing::Test {
 
 TEST_F(TitleScene, StripScrollsThreePixelsPerFrameFromCopiesAtMultiplesOfItsWidth) {
   std::vector<int> firstRed, secondRed;
-  test::RunGame("", [&](int present) {
-    std::vector<int>* reds = present == kFirstTitlePresent       ? &firstRed
-                             : present == kFirstTitlePresent + 1 ? &secondRed
-                                                                 : nullptr;
-    if (reds) {
-      for (int x = 0; x < kScreenWidth; ++x) {
-        if (test::PixelAt(x, 5) == 0xFF0000u) reds->push_back(x);
-      }
-    }
-    return present < kFirstTitlePresent + 1;
-  }, &player);
+  test::RunGame(
+      "",
+      [&](int present) {
+        std::vector<int>* reds = present == kFirstTitlePresent       ? &firstRed
+                                 : present == kFirstTitlePresent + 1 ? &secondRed
+                                                                     : nullptr;
+        if (reds) {
+          for (int x = 0; x < kScreenWidth; ++x) {
+            if (test::PixelAt(x, 5) == 0xFF0000u) reds->push_back(x);
+          }
+        }
+        return present < kFirstTitlePresent + 1;
+      },
+      &player);
   EXPECT_EQ(firstRed, (std::vector<int>{0, 300, 600}));
   EXPECT_EQ(secondRed, (std::vector<int>{297, 597}));
 }
 
 TEST_F(TitleScene, PromptBlinksOnFrames61To119OfEvery120) {
   std::vector<int> shownFrames;
-  test::RunGame("", [&](int present) {
-    const int frame = present - kFirstTitlePresent + 1;
-    if (frame >= 1 && PromptShown()) shownFrames.push_back(frame);
-    return frame < 250;
-  }, &player);
+  test::RunGame(
+      "",
+      [&](int present) {
+        const int frame = present - kFirstTitlePresent + 1;
+        if (frame >= 1 && PromptShown()) shownFrames.push_back(frame);
+        return frame < 250;
+      },
+      &player);
   std::vector<int> expected;
   for (int f = 61; f <= 119; ++f) expected.push_back(f);
   for (int f = 181; f <= 239; ++f) expected.push_back(f);
@@ -72,12 +78,16 @@ TEST_F(TitleScene, PromptBlinksOnFrames61To119OfEvery120) {
 TEST_F(TitleScene, FigureWalksFacingRightAtTheScreenCentre) {
   std::vector<int> poses;
   bool standsThere = false;
-  test::RunGame("", [&](int present) {
-    const int frame = present - kFirstTitlePresent + 1;
-    if (frame >= 1 && frame <= 20) poses.push_back(player.pose);
-    if (frame == 1) standsThere = test::PixelAt(320, 320) == 0xFFFF00u && test::PixelAt(343, 351) == 0xFFFF00u;
-    return frame < 20;
-  }, &player);
+  test::RunGame(
+      "",
+      [&](int present) {
+        const int frame = present - kFirstTitlePresent + 1;
+        if (frame >= 1 && frame <= 20) poses.push_back(player.pose);
+        if (frame == 1)
+          standsThere = test::PixelAt(320, 320) == 0xFFFF00u && test::PixelAt(343, 351) == 0xFFFF00u;
+        return frame < 20;
+      },
+      &player);
   // The pose is set after the drawing, so the frame shows the pose of the frame before.
   std::vector<int> expected;
   for (int f = 1; f <= 20; ++f) expected.push_back(f % 20 > 5 ? 1 : 0);
@@ -91,16 +101,19 @@ TEST_F(TitleScene, FigureWalksFacingRightAtTheScreenCentre) {
 TEST_F(TitleScene, ZOnAHiddenPromptOpensTheMenuDimmingTheWorld) {
   uint32_t stripPixel = 0;
   bool arrowOnFirstRow = false;
-  test::RunGame("9 -\n1 Z\n3 -\n", [&](int present) {
-    const int frame = present - kFirstTitlePresent + 1;
-    if (frame == 11) {
-      stripPixel = test::PixelAt(5, 5);
-      for (int x = 250; x < 266 && !arrowOnFirstRow; ++x) {
-        for (int y = 200; y < 216; ++y) arrowOnFirstRow |= test::PixelAt(x, y) == 0xFFFF00u;
-      }
-    }
-    return frame < 12;
-  }, &player);
+  test::RunGame(
+      "9 -\n1 Z\n3 -\n",
+      [&](int present) {
+        const int frame = present - kFirstTitlePresent + 1;
+        if (frame == 11) {
+          stripPixel = test::PixelAt(5, 5);
+          for (int x = 250; x < 266 && !arrowOnFirstRow; ++x) {
+            for (int y = 200; y < 216; ++y) arrowOnFirstRow |= test::PixelAt(x, y) == 0xFFFF00u;
+          }
+        }
+        return frame < 12;
+      },
+      &player);
   EXPECT_EQ(stripPixel, 0x000060u);  // blue 0xC0 at tint 128
   EXPECT_TRUE(arrowOnFirstRow);
 }
@@ -128,7 +141,8 @@ TEST_F(TitleScene, ConfirmActsOnTheRowTheCursorMovedToInTheSameFrame) {
 
 TEST_F(TitleScene, HeldZDoesNotConfirm) {
   // Z held from the press that opened the menu neither confirms nor moves anything.
-  test::RunGame("3 -\n40 Z\n", [](int present) { return present < 60; }, &player);
+  test::RunGame(
+      "3 -\n40 Z\n", [](int present) { return present < 60; }, &player);
   EXPECT_EQ(sceneId, SceneTitle);
   EXPECT_EQ(menuCursor, 0);
 }

@@ -1,9 +1,10 @@
 // perukatora-replay: runs the whole program headlessly from an input script, one displayed frame per
 // present, and writes a trace, screenshots and a benchmark figure.
 #include <png.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +14,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "frame.h"
 #include "headless.h"
@@ -167,7 +166,8 @@ std::string TraceLine(int frame, const PlayerState& p, const std::vector<std::st
                 p.invincible, p.actionLock, p.inMap, p.savePointReached);
   std::string line = buffer;
   for (size_t i = 0; i < sounds.size(); ++i) line += (i ? "," : "") + JsonString(sounds[i]);
-  std::snprintf(buffer, sizeof buffer, "],\"hash\":\"%016llx\"}\n", static_cast<unsigned long long>(HashFrame()));
+  std::snprintf(buffer, sizeof buffer, "],\"hash\":\"%016llx\"}\n",
+                static_cast<unsigned long long>(HashFrame()));
   return line + buffer;
 }
 
@@ -259,7 +259,8 @@ int main(int argc, char** argv) {
   if (trace) std::fclose(trace);
   if (options.bench) {
     const int frames = HeadlessPresentCount();
-    std::printf("%d frames in %.3f s: %.1f frames/s\n", frames, seconds, seconds > 0 ? frames / seconds : 0.0);
+    std::printf("%d frames in %.3f s: %.1f frames/s\n", frames, seconds,
+                seconds > 0 ? frames / seconds : 0.0);
   }
   if (!options.quiet) {
     std::fprintf(stderr, "perukatora-replay: %d frames, exit status %d\n", HeadlessPresentCount(), status);

@@ -16,7 +16,7 @@ int ClearScreen();                 // the whole frame to black
 
 // Colours are 0x00RRGGBB.
 uint32_t PackColor(int r, int g, int b);
-int SetTintColor(int r, int g, int b);  // later draws are multiplied by v / 255 per channel
+int SetTintColor(int r, int g, int b);     // later draws are multiplied by v / 255 per channel
 int SelectBlendMode(int mode, int alpha);  // (1, a): alpha blend at a / 255; (0, 0): off
 
 // Pictures. Handles are never 0; -1 marks a failed load and draws as nothing.
@@ -46,9 +46,17 @@ int SetSoundVolume(int volume, int sound);  // 0..255 on a logarithmic scale
 
 // Input. The bits are those of the key-hold counters: Down, Left, Right, Up, Z, X, C, A, S, D, Q.
 enum {
-  kInputDown = 0x001, kInputLeft = 0x002, kInputRight = 0x004, kInputUp = 0x008,
-  kInputZ = 0x010, kInputX = 0x020, kInputC = 0x040, kInputA = 0x080,
-  kInputS = 0x100, kInputD = 0x200, kInputQ = 0x400,
+  kInputDown = 0x001,
+  kInputLeft = 0x002,
+  kInputRight = 0x004,
+  kInputUp = 0x008,
+  kInputZ = 0x010,
+  kInputX = 0x020,
+  kInputC = 0x040,
+  kInputA = 0x080,
+  kInputS = 0x100,
+  kInputD = 0x200,
+  kInputQ = 0x400,
 };
 enum { kKeyEscape = 0x01 };
 int ReadInputBits(int type);
@@ -58,7 +66,8 @@ int IsKeyDown(int keyCode);
 // and every read on it behaves as on an empty file.
 int OpenReadFile(const char* path, int flag = 0);
 int CloseReadFile(int file);
-int ScanFile(int file, const char* format, ...);  // %d and literal bytes; conversions done, -1 at end with none
+int ScanFile(int file, const char* format,
+             ...);  // %d and literal bytes; conversions done, -1 at end with none
 int ReadFileLine(char* buffer, int size, int file);  // 0, or -1 at end of file
 int ReadFileByte(int file);                          // the byte, or 0xFF at end of file
 int SeekFile(int file, long offset, int origin);     // origin 1: from the current position

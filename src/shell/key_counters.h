@@ -4,8 +4,17 @@
 #include <cstdint>
 
 enum : int {
-  kKeyDown = 0xD0, kKeyLeft = 0xCB, kKeyRight = 0xCD, kKeyUp = 0xC8,
-  kKeyZ = 0x2C, kKeyX = 0x2D, kKeyC = 0x2E, kKeyA = 0x1E, kKeyS = 0x1F, kKeyD = 0x20, kKeyQ = 0x10,
+  kKeyDown = 0xD0,
+  kKeyLeft = 0xCB,
+  kKeyRight = 0xCD,
+  kKeyUp = 0xC8,
+  kKeyZ = 0x2C,
+  kKeyX = 0x2D,
+  kKeyC = 0x2E,
+  kKeyA = 0x1E,
+  kKeyS = 0x1F,
+  kKeyD = 0x20,
+  kKeyQ = 0x10,
 };
 
 extern int32_t keyHoldFrames[256];

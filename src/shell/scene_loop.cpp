@@ -6,8 +6,8 @@
 #include "platform.h"
 #include "scenes/title_scene.h"
 #include "shell/shared_resources.h"
-#include "stage/play_scene.h"
 #include "stage/enemies.h"
+#include "stage/play_scene.h"
 #include "stage/player.h"
 #include "stage/stage_items.h"
 

@@ -63,9 +63,9 @@ void LoadSharedResources() {
   soundExplosion = LoadSound("./sozai/se/bigshot4.wav", 3, -1);
   soundStatus1 = LoadSound("./sozai/se/status1.wav", 3, -1);
 
-  static const char* const kMusicFiles[6] = {"./sozai/ヴァルハラの旅路.mp3", "./sozai/Quick_pipes.mp3",
-                                             "./sozai/ロボット製造ライン.mp3", "./sozai/夢いっぱいをもう一度.mp3",
-                                             "./sozai/sentoboss02.mp3", "./sozai/train02_4loop.mp3"};
+  static const char* const kMusicFiles[6] = {
+      "./sozai/ヴァルハラの旅路.mp3",     "./sozai/Quick_pipes.mp3", "./sozai/ロボット製造ライン.mp3",
+      "./sozai/夢いっぱいをもう一度.mp3", "./sozai/sentoboss02.mp3", "./sozai/train02_4loop.mp3"};
   for (int i = 0; i < 6; ++i) musicHandles[i] = LoadSound(kMusicFiles[i], 3, -1);
   SetSoundVolume(250, musicHandles[5]);
   SetSoundVolume(120, musicHandles[3]);

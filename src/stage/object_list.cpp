@@ -141,7 +141,8 @@ int32_t ReadEventFileUpTo(const char* path, StageData* stage, int32_t maxEvents)
     }
     // Kinds from 501 up are the bosses and the enemies that carry an event.
     if (type == 0 && (b < -500 || b > 499 || !IsEnemyKind(501 + b))) {
-      std::snprintf(what, sizeof what, "event %d: b%d gives no enemy kind of the kinds table (501 + b)", k, b);
+      std::snprintf(what, sizeof what, "event %d: b%d gives no enemy kind of the kinds table (501 + b)", k,
+                    b);
       RejectFile(file, path, line, what);
     }
     switch (type) {

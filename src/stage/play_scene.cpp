@@ -221,7 +221,8 @@ PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
     for (int32_t i = 0; i < scene->activeItems; ++i) {
       StageItem& item = scene->items[i];
       if (item.type <= 100) continue;
-      const bool restores = item.type == ItemHpPickup || item.type == ItemSpPickup || item.type == ItemSavePoint;
+      const bool restores =
+          item.type == ItemHpPickup || item.type == ItemSpPickup || item.type == ItemSavePoint;
       if (player->hp <= 0 && restores) continue;
       scene->touchResult = TouchStageItem(player, &item);
       if (scene->touchResult == 2) {

@@ -1,7 +1,6 @@
 // The player record's start values and the loading of the player's pictures.
-#include "stage/player.h"
-
 #include "platform.h"
+#include "stage/player.h"
 
 PlayerState* InitPlayer(PlayerState* player) {
   player->walkFrames = 0;

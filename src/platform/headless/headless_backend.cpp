@@ -1,12 +1,11 @@
 // The headless backend: the frame stays in memory, input comes from a script, sounds and message
 // boxes are logged, and the program's exit is thrown back to the caller.
-#include "headless.h"
-
 #include <cstdio>
 #include <cstring>
 #include <sstream>
 
 #include "frame.h"
+#include "headless.h"
 #include "platform.h"
 
 namespace {
