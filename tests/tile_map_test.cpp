@@ -51,6 +51,9 @@ TEST(TileMap, QueryAnswersByCellAndProbe) {
       {640, 0, 0, 0, 0},         // right of the map
       {0, 480, 0, 0, 0},         // below it
       {640, 480, 10, 5, 0},      //
+      {-1, 0, 0, 0, 0},          // left of the map: blocked, never read
+      {-40, 10, 0, 0, 0},        //
+      {0, -1, 0, 4, 0},          // above it
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QueryMapTile(c.x, c.y, c.refY, c.vy, &stage), c.want)

@@ -10,15 +10,6 @@
 
 namespace {
 
-bool IsSpike(int32_t c) { return c <= -201 && c >= -205; }
-
-// The tile query for one probe pixel. A pixel left of or above the map (an enemy placed at a negative
-// position) is outside the map and blocked, like one right of or below it.
-int32_t Probe(int32_t x, int32_t y, float refY, float vy, const StageData* stage) {
-  if (x < 0 || y < 0) return 0;
-  return QueryMapTile(x, y, refY, vy, stage);
-}
-
 // Whether the player's body box overlaps [left, right) x [top, bottom).
 bool Overlaps(const PlayerState* player, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   const int32_t pl = player->x + 3;
@@ -48,7 +39,7 @@ int32_t MoveEnemyX(Enemy* enemy, float dx, const StageData* stage) {
   // 3.
   const int32_t probeY = enemy->y + (3 * enemyHeight[g]) / 4;
   const int32_t ix = static_cast<int32_t>(newX);
-  int32_t c = Probe(ix + probe, probeY, 0, 0, stage);
+  int32_t c = QueryMapTile(ix + probe, probeY, 0, 0, stage);
   // 4.
   if (c == 1) {
     // Whole pixels only: a step right of less than a pixel goes nowhere, one left of any size moves one.
@@ -56,7 +47,7 @@ int32_t MoveEnemyX(Enemy* enemy, float dx, const StageData* stage) {
     enemy->fx = static_cast<float>(ix);
     return 1;
   }
-  if (IsSpike(c)) {
+  if (IsSpikeCode(c)) {
     // Spikes cost the enemy its whole strength; it stays where it is and does not turn.
     DamageEnemy(enemy, enemy->maxHp, false);
     return c;
@@ -77,7 +68,7 @@ int32_t MoveEnemyX(Enemy* enemy, float dx, const StageData* stage) {
   // 5. Back from the target toward the start, a pixel at a time, to the first free place.
   for (;;) {
     newX = left ? newX + 1 : newX - 1;
-    c = Probe(static_cast<int32_t>(probe + newX), probeY, 0, 0, stage);
+    c = QueryMapTile(static_cast<int32_t>(probe + newX), probeY, 0, 0, stage);
     if (c == 1) {
       enemy->fx = newX;
       enemy->x = static_cast<int32_t>(newX);
@@ -122,9 +113,9 @@ int32_t MoveEnemyY(Enemy* enemy, float dy, const StageData* stage) {
   }
   // 5. The centre column, with the position before the move: a bridge stops a fall, a door lets it through.
   const int32_t column = enemy->x + enemyWidth[g] / 2;
-  int32_t c = Probe(column, static_cast<int32_t>(newY + probe), enemy->fy, d, stage);
+  int32_t c = QueryMapTile(column, static_cast<int32_t>(newY + probe), enemy->fy, d, stage);
   // 6.
-  if (IsSpike(c)) DamageEnemy(enemy, enemy->maxHp, false);
+  if (IsSpikeCode(c)) DamageEnemy(enemy, enemy->maxHp, false);
   // 7.
   if (c == 1) {
     enemy->y = static_cast<int32_t>(newY);
@@ -139,7 +130,7 @@ int32_t MoveEnemyY(Enemy* enemy, float dy, const StageData* stage) {
     // Once the map's top has held y at 0 while fy stayed lower, a rise's step back walks away from y;
     // below the map every row is blocked, so it ends at the map's bottom without a move.
     if (probe + newY >= enemy->mapPixelH) break;
-    c = Probe(column, static_cast<int32_t>(probe + newY), enemy->fy, d, stage);
+    c = QueryMapTile(column, static_cast<int32_t>(probe + newY), enemy->fy, d, stage);
     if (c == 1) {
       enemy->y = static_cast<int32_t>(newY);
       enemy->fy = static_cast<float>(enemy->y);

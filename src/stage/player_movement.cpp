@@ -19,15 +19,6 @@ constexpr int32_t kHeld = 2;  // no move, and the caller keeps vx
 
 bool Held(int key) { return keyHoldFrames[key] >= 1; }
 
-// The tile query for one probe pixel. A pixel left of or above the map is blocked, like one right of or
-// below it.
-int32_t Probe(int32_t x, int32_t y, float refY, float vy, const StageData* stage) {
-  if (x < 0 || y < 0) return 0;
-  return QueryMapTile(x, y, refY, vy, stage);
-}
-
-bool IsSpike(int32_t code) { return code <= -201 && code >= -205; }
-
 }  // namespace
 
 int32_t UpdatePlayer(PlayerState* player, const StageData* stage) {
@@ -180,14 +171,14 @@ int32_t MovePlayerX(PlayerState* player, float dx, const StageData* stage) {
       // player is held and keeps its speed, so the run builds up to 9.3 for the jump that clears it.
       if (cur == player->x) return kStopped;
       if (static_cast<int32_t>(cur) == player->x) return kHeld;
-      if (Probe(static_cast<int32_t>(cur + e), py, 0, 0, stage) == 1) {
+      if (QueryMapTile(static_cast<int32_t>(cur + e), py, 0, 0, stage) == 1) {
         player->fx = cur;
         player->x = static_cast<int32_t>(cur);
         return kStopped;
       }
     }
   }
-  if (IsSpike(code)) {
+  if (IsSpikeCode(code)) {
     // The damage itself takes the speed away.
     DamagePlayer(player, player->maxHp);
     return kHeld;
@@ -228,18 +219,14 @@ int32_t MovePlayerY(PlayerState* player, float dy, const StageData* stage) {
     player->inMap = 0;
     return 0;
   }
-  const int32_t code =
-      Probe(player->x + player->width[player->pose] / 2, static_cast<int32_t>(probe), player->fy, d, stage);
+  const int32_t code = QueryMapTile(player->x + player->width[player->pose] / 2, static_cast<int32_t>(probe),
+                                    player->fy, d, stage);
 
   // What the player stands on or touches acts before the move is settled.
-  if (IsSpike(code)) {
+  if (IsSpikeCode(code)) {
     DamagePlayer(player, player->maxHp);
-  } else if (code <= -206 && code >= -210) {
-    const int32_t id = -code;
-    MovePlayerX(player, static_cast<float>(id - 205), stage);
-  } else if (code <= -211 && code >= -215) {
-    const int32_t id = -code;
-    MovePlayerX(player, static_cast<float>(-(id - 210)), stage);
+  } else if (ConveyorPush(code) != 0) {
+    MovePlayerX(player, static_cast<float>(ConveyorPush(code)), stage);
   }
 
   if (code == 1) {
@@ -260,7 +247,7 @@ int32_t MovePlayerY(PlayerState* player, float dy, const StageData* stage) {
       // from y; below the map every row is blocked, so it ends there.
       if (cur + e >= player->mapPixelH) break;
       const int32_t probeX = player->x + player->width[player->pose] / 2;
-      if (Probe(probeX, static_cast<int32_t>(cur + e), player->fy, d, stage) == 1) {
+      if (QueryMapTile(probeX, static_cast<int32_t>(cur + e), player->fy, d, stage) == 1) {
         player->y = static_cast<int32_t>(cur);
         player->fy = static_cast<float>(player->y);
         break;

@@ -83,12 +83,6 @@ void LoadItemPictures(int32_t type, int32_t slot) {
   }
 }
 
-// The tile query for one probe pixel; a pixel left of or above the map is blocked.
-int32_t Probe(int32_t x, int32_t y, float refY, float vy, const StageData* stage) {
-  if (x < 0 || y < 0) return 0;
-  return QueryMapTile(x, y, refY, vy, stage);
-}
-
 // The player's box against the item's inner box (its picture less a margin).
 bool TouchesInner(const PlayerState* player, const StageItem* item) {
   const int32_t left = player->x + 3;
@@ -286,7 +280,7 @@ int32_t MoveStageItemX(StageItem* item, float dx, const StageData* stage) {
     } else {
       cur -= 1.0f;
     }
-    if (Probe(static_cast<int32_t>(cur + e), py, 0, 0, stage) == 1) {
+    if (QueryMapTile(static_cast<int32_t>(cur + e), py, 0, 0, stage) == 1) {
       item->fx = cur;
       item->x = static_cast<int32_t>(cur);
       return kStopped;
@@ -314,16 +308,10 @@ int32_t MoveStageItemY(StageItem* item, float dy, const StageData* stage) {
     return 0;
   }
   const int32_t probeX = item->x + itemWidth[item->slot] / 2;
-  const int32_t code = Probe(probeX, static_cast<int32_t>(probe), item->fy, d, stage);
+  const int32_t code = QueryMapTile(probeX, static_cast<int32_t>(probe), item->fy, d, stage);
 
   // Conveyors carry what lies on them.
-  if (code <= -206 && code >= -210) {
-    const int32_t id = -code;
-    MoveStageItemX(item, static_cast<float>(id - 205), stage);
-  } else if (code <= -211 && code >= -215) {
-    const int32_t id = -code;
-    MoveStageItemX(item, static_cast<float>(-(id - 210)), stage);
-  }
+  if (ConveyorPush(code) != 0) MoveStageItemX(item, static_cast<float>(ConveyorPush(code)), stage);
 
   if (code == 1) {
     item->fy = target;
@@ -342,7 +330,7 @@ int32_t MoveStageItemY(StageItem* item, float dy, const StageData* stage) {
       // from y; below the map every row is blocked, so it ends there.
       if (cur + e >= itemMapHeight) break;
       const int32_t x = item->x + itemWidth[item->slot] / 2;
-      if (Probe(x, static_cast<int32_t>(cur + e), item->fy, d, stage) == 1) {
+      if (QueryMapTile(x, static_cast<int32_t>(cur + e), item->fy, d, stage) == 1) {
         item->y = static_cast<int32_t>(cur);
         item->fy = static_cast<float>(item->y);
         break;

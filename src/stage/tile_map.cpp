@@ -4,6 +4,8 @@
 #include "stage/stage_data.h"
 
 int32_t QueryMapTile(int32_t x, int32_t y, float refY, float vy, const StageData* stage) {
+  // A pixel left of or above the map is outside it and blocked, like one right of or below it.
+  if (x < 0 || y < 0) return 0;
   const int32_t c = x / stage->tileW;
   const int32_t r = y / stage->tileH;
   if (c >= stage->mapW || r >= stage->mapH) return 0;
