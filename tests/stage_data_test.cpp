@@ -476,6 +476,11 @@ TEST_F(ObjectListTest, PlacementKindsAndOrder) {
   ReadObjectPlacements("goal.txt", &sorted);
   ExpectObjects(sorted, {{-40, 7, 1, 0}, {200, 100, -211, 0}, {300, 100, 6, 0}});
 
+  WriteText("far.txt", "10000000 -10000000 1\r\n-10000000 10000000 1101\r\n");
+  StageData far;
+  ReadObjectPlacements("far.txt", &far);
+  ExpectObjects(far, {{-10000000, 10000000, -101, 0}, {10000000, -10000000, 1, 0}});
+
   for (const char* empty : {"", "\r\n  \r\n"}) {
     WriteText("empty.txt", empty);
     StageData none;
@@ -507,6 +512,9 @@ TEST_F(ObjectListTest, MalformedPlacementsAreReportedWithFileAndLine) {
       {"1 2 5\r\n", 1, "unknown kind 5"},
       {"1 2 13\r\n", 1, "unknown kind 13"},
       {"1 2 1000\r\n", 1, "unknown kind 1000"},
+      // Positions far beyond any map: the moves would overflow on them.
+      {"1 2 3\r\n10000001 2 3\r\n", 2, "position 10000001 2: expected x and y in -10000000..10000000"},
+      {"1 -2147483648 1101\r\n", 1, "position 1 -2147483648"},
   };
   for (const auto& c : cases) {
     WriteText("bad.txt", c.text);
@@ -594,6 +602,8 @@ TEST_F(ObjectListTest, MalformedEventsAreReportedWithFileAndLine) {
       {"1\r\n2 1500\r\n", 2, "event 1 (type 2): expected the fields xN"},
       {"1\r\n0 x1 y1 b500\r\n", 2, "b500 gives no enemy kind"},
       {"1\r\n0 x1 y1 b2147483647\r\n", 2, "gives no enemy kind"},
+      {"1\r\n1 x1 y-10000001\r\n", 2, "event 1: position x1 y-10000001: expected x and y in"},
+      {"2\r\n2 x5\r\n2 x2147483647\r\n", 3, "event 2: position x2147483647"},
   };
   for (const auto& c : cases) {
     WriteText("bad.txt", c.text);

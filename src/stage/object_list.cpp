@@ -15,6 +15,12 @@ namespace {
 // Placement files write item kinds above 1000; these are the stored kinds of the items the game has.
 constexpr int32_t kItemKinds[] = {0, -1, -2, -101, -102, -201, -209, -210, -211};
 
+// A position far beyond any map (the widest is 3,200,000 pixels) is no placement: the moves add sizes and
+// speeds to it in int32 and in float, and a float holds whole pixels exactly only below 2^24.
+constexpr int32_t kMaxPosition = 10000000;
+
+bool IsPositionInRange(int32_t v) { return v >= -kMaxPosition && v <= kMaxPosition; }
+
 bool IsKnownKind(int32_t kind) {
   if (kind >= 1) return IsEnemyKind(kind);
   return std::find(std::begin(kItemKinds), std::end(kItemKinds), kind) != std::end(kItemKinds);
@@ -80,6 +86,12 @@ int32_t ReadObjectPlacements(const char* path, StageData* stage) {
                     written);
       RejectFile(stage->objectFile, path, LineOfLastToken(stage->objectFile), what);
     }
+    if (!IsPositionInRange(x) || !IsPositionInRange(y)) {
+      char what[200];
+      std::snprintf(what, sizeof what, "position %d %d: expected x and y in %d..%d", x, y, -kMaxPosition,
+                    kMaxPosition);
+      RejectFile(stage->objectFile, path, LineOfLastToken(stage->objectFile), what);
+    }
     stage->objects.push_back({x, y, kind, 0});
     n += 1;
   }
@@ -143,6 +155,11 @@ int32_t ReadEventFileUpTo(const char* path, StageData* stage, int32_t maxEvents)
     if (type == 0 && (b < -500 || b > 499 || !IsEnemyKind(501 + b))) {
       std::snprintf(what, sizeof what, "event %d: b%d gives no enemy kind of the kinds table (501 + b)", k,
                     b);
+      RejectFile(file, path, line, what);
+    }
+    if (!IsPositionInRange(x) || !IsPositionInRange(y)) {
+      std::snprintf(what, sizeof what, "event %d: position x%d y%d: expected x and y in %d..%d", k, x, y,
+                    -kMaxPosition, kMaxPosition);
       RejectFile(file, path, line, what);
     }
     switch (type) {
