@@ -101,14 +101,15 @@ TEST_F(SdlBackend, StartsAgainAfterShutDownAndShutDownTwiceIsHarmless) {
   EXPECT_EQ(PumpMessages(), 0);
 }
 
-TEST_F(SdlBackend, PresentHoldsSixtyFramesPerSecond) {
+TEST_F(SdlBackend, PresentNeverRunsFasterThanSixtyFramesPerSecond) {
+  // Only the lower bound is a behaviour: 30 presents after the first take at least 29/60 s however
+  // fast the machine is. How close to 0.5 s they come is the pacer's schedule, tested on its own below.
   PresentFrame();  // the schedule starts here
   const uint64_t start = SDL_GetPerformanceCounter();
   for (int frame = 0; frame < 30; ++frame) ASSERT_EQ(PresentFrame(), 0);
   const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
-  EXPECT_GT(seconds, 0.4);
-  EXPECT_LT(seconds, 0.8);
+  EXPECT_GE(seconds, 29.0 / 60.0);
 }
 
 TEST_F(SdlBackend, ClosedWindowStaysClosed) {
