@@ -2,7 +2,6 @@
 // clamp, the map's top and bottom), damage by form, hit boxes, body contact and the dying squeeze.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,15 +16,6 @@ namespace {
 
 constexpr int kFloorRow = 10;  // top row 320
 
-// A WAV header without samples is enough for the sound log.
-int LoadEmptySound(const std::string& path) {
-  const unsigned char wav[44] = {'R', 'I', 'F', 'F', 36, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
-                                 ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x44, 0xAC, 0,   0,   0x88, 0x58,
-                                 1,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0,    0,   0,   0};
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wav), sizeof wav);
-  return LoadSound(path.c_str(), 3, -1);
-}
-
 class EnemyMoves : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,8 +24,8 @@ class EnemyMoves : public ::testing::Test {
     ResetEnemyTables();
     savedHit = soundEnemyHit;
     savedContact = soundEnemyContact;
-    soundEnemyHit = LoadEmptySound("hit.wav");
-    soundEnemyContact = LoadEmptySound("touch.wav");
+    soundEnemyHit = test::LoadEmptySound("hit.wav");
+    soundEnemyContact = test::LoadEmptySound("touch.wav");
 
     // A 20 x 15 map of 32-pixel tiles with a floor across row 10.
     MakeTileMap(&stage, 20, 15);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 #include "shell/key_counters.h"
@@ -30,19 +29,12 @@ class PlayerMovement : public ::testing::Test {
   void SetUp() override {
     HeadlessReset();
     InitializePlatform();
-    // A WAV header without samples is enough for the sound log.
-    const unsigned char wav[44] = {'R', 'I', 'F', 'F', 36, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
-                                   ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x44, 0xAC, 0,   0,   0x88, 0x58,
-                                   1,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0,    0,   0,   0};
-    std::ofstream("hurt.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav), sizeof wav);
     savedHurtSound = soundPlayerHurt;
-    soundPlayerHurt = LoadSound("hurt.wav", 3, -1);
+    soundPlayerHurt = test::LoadEmptySound("hurt.wav");
     ReleaseKeys();
 
     // A 40 x 15 map of 32-pixel tiles with a floor across row 10.
-    stage.tiles.assign(40, std::vector<int32_t>(15, 0));
-    stage.mapW = 40;
-    stage.mapH = 15;
+    MakeTileMap(&stage, 40, 15);
     Row(kFloorRow, kTileBlock);
 
     player = PlayerState{};

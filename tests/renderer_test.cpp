@@ -414,10 +414,6 @@ std::string ReadBytes(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
-}
-
 TEST_F(RendererTest, LoadsPngAndJpegByTheirBytesFromUtf8Paths) {
   // The name does not decide the format.
   WriteJpeg("photo.png", 16, 8, 0xC86432);
@@ -444,12 +440,12 @@ TEST_F(RendererTest, RefusesWhatIsNotAWholePicture) {
   WriteJpeg("whole.jpg", 64, 64, 0x3080C0);
   test::WriteSolidPng("whole.png", 64, 64, 0xFF3080C0);
   const std::string jpeg = ReadBytes("whole.jpg"), png = ReadBytes("whole.png");
-  WriteBytes("empty.png", "");
-  WriteBytes("text.png", "just some text, not a picture\n");
-  WriteBytes("signature.png", png.substr(0, 8));
-  WriteBytes("half.png", png.substr(0, png.size() / 2));
-  WriteBytes("half.jpg", jpeg.substr(0, jpeg.size() / 2));
-  WriteBytes("header.jpg", jpeg.substr(0, 3));
+  test::WriteText("empty.png", "");
+  test::WriteText("text.png", "just some text, not a picture\n");
+  test::WriteText("signature.png", png.substr(0, 8));
+  test::WriteText("half.png", png.substr(0, png.size() / 2));
+  test::WriteText("half.jpg", jpeg.substr(0, jpeg.size() / 2));
+  test::WriteText("header.jpg", jpeg.substr(0, 3));
   // A picture too wide to accept, from an otherwise sound file.
   test::WriteSolidPng("wide.png", kMaxPictureSide + 1, 1, 0xFF000000, false);
   WriteJpeg("wide.jpg", kMaxPictureSide + 1, 1, 0);

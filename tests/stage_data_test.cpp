@@ -72,6 +72,14 @@ class StageFiles : public ::testing::Test {
     return -1;
   }
 
+  // The message of the last exit names the file and the line, then says what was expected.
+  void ExpectReported(const std::string& file, int line, const std::string& what,
+                      const std::string& context) {
+    const std::string want = "error: " + file + ":" + std::to_string(line) + ": ";
+    EXPECT_EQ(message.substr(0, want.size()), want) << context << ": " << message;
+    EXPECT_NE(message.find(what), std::string::npos) << context << ": " << message;
+  }
+
   int LoadExpectingExit(int stage) {
     stageNumber = stage;
     StageData record;
@@ -287,9 +295,7 @@ TEST_F(StageDataTest, MalformedMapsAreReportedWithFileAndLine) {
   for (const auto& c : cases) {
     WriteText("sozai/stage8.txt", c.text);
     EXPECT_EQ(LoadExpectingExit(12), 1) << c.name;
-    const std::string want = "error: ./sozai/stage8.txt:" + std::to_string(c.line) + ": ";
-    EXPECT_EQ(message.substr(0, want.size()), want) << c.name << ": " << message;
-    EXPECT_NE(message.find(c.what), std::string::npos) << c.name << ": " << message;
+    ExpectReported("./sozai/stage8.txt", c.line, c.what, c.name);
   }
   std::filesystem::remove("sozai/stage8.txt");
   EXPECT_EQ(LoadExpectingExit(12), 1);
@@ -442,9 +448,7 @@ TEST_F(StageDataTest, EventCountsBeyondTheStagesDialogues) {
       continue;
     }
     EXPECT_EQ(LoadExpectingExit(c.stage), 1) << c.stage;
-    const std::string want = std::string("error: ./sozai/") + c.events + ":1: ";
-    EXPECT_EQ(message.substr(0, want.size()), want) << message;
-    EXPECT_NE(message.find(c.limit), std::string::npos) << message;
+    ExpectReported(std::string("./sozai/") + c.events, 1, c.limit, std::to_string(c.stage));
   }
 }
 
@@ -520,9 +524,7 @@ TEST_F(ObjectListTest, MalformedPlacementsAreReportedWithFileAndLine) {
     WriteText("bad.txt", c.text);
     StageData stage;
     EXPECT_EQ(ExitCodeOf([&] { ReadObjectPlacements("bad.txt", &stage); }), 1) << c.text;
-    const std::string want = "error: bad.txt:" + std::to_string(c.line) + ": ";
-    EXPECT_EQ(message.substr(0, want.size()), want) << message;
-    EXPECT_NE(message.find(c.what), std::string::npos) << message;
+    ExpectReported("bad.txt", c.line, c.what, c.text);
   }
   EXPECT_EQ(ExitCodeOf([] {
               StageData stage;
@@ -609,8 +611,6 @@ TEST_F(ObjectListTest, MalformedEventsAreReportedWithFileAndLine) {
     WriteText("bad.txt", c.text);
     StageData stage;
     EXPECT_EQ(ExitCodeOf([&] { ReadEventFile("bad.txt", &stage); }), 1) << c.text;
-    const std::string want = "error: bad.txt:" + std::to_string(c.line) + ": ";
-    EXPECT_EQ(message.substr(0, want.size()), want) << message;
-    EXPECT_NE(message.find(c.what), std::string::npos) << message;
+    ExpectReported("bad.txt", c.line, c.what, c.text);
   }
 }

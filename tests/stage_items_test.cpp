@@ -31,9 +31,7 @@ class StageItems : public ::testing::Test {
     ResetItemPictures();
 
     // A 20 x 15 map of 32-pixel tiles with a floor across row 10.
-    stage.tiles.assign(20, std::vector<int32_t>(15, 0));
-    stage.mapW = 20;
-    stage.mapH = 15;
+    MakeTileMap(&stage, 20, 15);
     for (int c = 0; c < 20; ++c) stage.tiles[c][kFloorRow] = kTileBlock;
     itemMapWidth = 640;
     itemMapHeight = 480;

@@ -90,6 +90,15 @@ inline std::string MapText(int w, int h, int underground, const std::function<in
   return text;
 }
 
+// Writes a WAV header without samples (enough for the sound log) and loads it.
+inline int LoadEmptySound(const std::string& path) {
+  static const char wav[44] = {'R', 'I', 'F', 'F', 36, 0, 0,   0,   'W', 'A',  'V', 'E', 'f', 'm',  't',
+                               ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x44, -84, 0,   0,   -120, 0x58,
+                               1,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0,   0,   0,   0};
+  WriteText(path, std::string(wav, sizeof wav));
+  return LoadSound(path.c_str(), 3, -1);
+}
+
 inline uint32_t PixelAt(int x, int y) { return FramePixels()[y * kScreenWidth + x]; }
 
 inline std::vector<HeadlessStep> Script(const std::string& text) {

@@ -83,6 +83,14 @@ void LoadItemPictures(int32_t type, int32_t slot) {
   }
 }
 
+// Puts an item at its placed position, in whole pixels and as floats.
+void PlaceItem(StageItem* item, int32_t x, int32_t y) {
+  item->x = x;
+  item->y = y;
+  item->fx = static_cast<float>(x);
+  item->fy = static_cast<float>(y);
+}
+
 // The player's box against the item's inner box (its picture less a margin).
 bool TouchesInner(const PlayerState* player, const StageItem* item) {
   const int32_t left = player->x + 3;
@@ -123,10 +131,7 @@ StageItem CreateStageItem(StageData* stage, int32_t x, int32_t y, int32_t kind) 
     }
     case ItemHpPickup:
     case ItemSpPickup:
-      item.x = x;
-      item.y = y;
-      item.fx = static_cast<float>(x);
-      item.fy = static_cast<float>(y);
+      PlaceItem(&item, x, y);
       item.vx = -1.0f;
       item.vy = 1.0f;
       item.fallSpeed = 0.0f;
@@ -139,20 +144,14 @@ StageItem CreateStageItem(StageData* stage, int32_t x, int32_t y, int32_t kind) 
       break;
     case ItemEventMarker:
     case ItemEventTrigger:
-      item.x = x;
-      item.y = y;
-      item.fx = static_cast<float>(x);
-      item.fy = static_cast<float>(y);
+      PlaceItem(&item, x, y);
       item.vx = 0.0f;
       item.vy = 0.0f;
       item.fallSpeed = 1.0f;
       item.life = 1;
       break;
     case ItemGoal:
-      item.x = x;
-      item.y = y;
-      item.fx = static_cast<float>(x);
-      item.fy = static_cast<float>(y);
+      PlaceItem(&item, x, y);
       item.baseSlot = item.slot;
       break;
     default:
