@@ -1,5 +1,5 @@
 // The menu rules: cursor movement on fresh presses only, Down before Up, wrapping.
-#include "stage/menu.h"
+#include "shell/menu.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 
 #include "shell/scene_loop.h"
 #include "shell/shared_resources.h"
+#include "stage/object_list.h"
 #include "stage/tile_map.h"
 #include "test_support.h"
 

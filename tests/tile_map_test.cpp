@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stage/stage_data.h"
+#include "stage/stage_drawing.h"
 #include "test_support.h"
 
 namespace {

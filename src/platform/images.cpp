@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 
+#include "file_reading.h"
 #include "frame.h"
 #include "platform.h"
 
@@ -26,28 +27,6 @@ int firstHandle = 1;
 
 // No picture file of the game comes near this; anything larger is refused before it is read.
 constexpr size_t kMaxFileBytes = size_t{512} * 1024 * 1024;
-
-bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes) {
-  if (path == nullptr) return false;
-  FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
-  bool ok = true;
-  unsigned char chunk[65536];
-  for (;;) {
-    size_t got = std::fread(chunk, 1, sizeof chunk, file);
-    if (bytes.size() + got > kMaxFileBytes) {
-      ok = false;
-      break;
-    }
-    bytes.insert(bytes.end(), chunk, chunk + got);
-    if (got < sizeof chunk) {
-      ok = std::ferror(file) == 0;
-      break;
-    }
-  }
-  std::fclose(file);
-  return ok;
-}
 
 bool SizeAccepted(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
@@ -174,7 +153,7 @@ bool DecodePictureFile(const char* path, Picture& picture) {
   bool decoded = false;
   try {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+    if (!ReadWholeFile(path, kMaxFileBytes, &bytes)) return false;
     decoded = IsPng(bytes) ? DecodePng(bytes, picture) : IsJpeg(bytes) && DecodeJpeg(bytes, picture);
   } catch (const std::bad_alloc&) {
     // A picture too large for the memory left is a failed load like any other.

@@ -16,8 +16,9 @@ int ClearScreen();                 // the whole frame to black
 
 // Colours are 0x00RRGGBB.
 uint32_t PackColor(int r, int g, int b);
-int SetTintColor(int r, int g, int b);     // later draws are multiplied by v / 255 per channel
-int SelectBlendMode(int mode, int alpha);  // (1, a): alpha blend at a / 255; (0, 0): off
+int SetTintColor(int r, int g, int b);  // later draws are multiplied by v / 255 per channel
+enum { kBlendNone = 0, kBlendAlpha = 1 };
+int SelectBlendMode(int mode, int alpha);  // (kBlendAlpha, a): blend at a / 255; (kBlendNone, 0): off
 
 // Pictures. Handles are never 0; -1 marks a failed load and draws as nothing.
 int LoadImageFromFile(const char* path, int flag = 0);

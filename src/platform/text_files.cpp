@@ -1,11 +1,6 @@
 // The content text-file reader: a file is read whole into memory on opening, then read as Shift-JIS
 // bytes by a small scanf (decimal integers and literal bytes), by rows, by bytes, with seeking.
 // A handle that failed to open (0) or is unknown reads as an empty file.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstddef>
@@ -14,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "file_reading.h"
 #include "platform.h"
 
 namespace {
@@ -54,32 +50,6 @@ void SkipSeparators(OpenFile& file) {
   while (IsSeparator(file.Peek())) ++file.position;
 }
 
-bool ReadWholeFile(const char* path, std::vector<unsigned char>* out) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  // Only regular files: a directory cannot be read and a pipe could keep the game waiting.
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileBytes) {
-    close(fd);
-    return false;
-  }
-  out->clear();
-  out->reserve(static_cast<size_t>(info.st_size));
-  unsigned char chunk[65536];
-  for (;;) {
-    const ssize_t got = read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || static_cast<long long>(out->size()) + got > kMaxFileBytes) {
-      close(fd);
-      return false;
-    }
-    if (got == 0) break;
-    out->insert(out->end(), chunk, chunk + got);
-  }
-  close(fd);
-  return true;
-}
-
 // Reads "%d" at the current position: an optional sign and decimal digits. Values beyond the range of int
 // are held at its limit. Returns false, reading nothing, when no digit follows.
 bool ScanInteger(OpenFile& file, int* value) {
@@ -107,7 +77,7 @@ bool ScanInteger(OpenFile& file, int* value) {
 int OpenReadFile(const char* path, int /*flag*/) {
   if (!path) return 0;
   OpenFile file;
-  if (!ReadWholeFile(path, &file.bytes)) return 0;
+  if (!ReadWholeFile(path, kMaxFileBytes, &file.bytes)) return 0;
   for (size_t slot = 0; slot < openFiles.size(); ++slot) {
     if (!openFiles[slot]) {
       openFiles[slot] = std::move(file);
@@ -136,14 +106,14 @@ int ScanFile(int handle, const char* format, ...) {
   va_start(args, format);
   int stored = 0;
   bool ended = false;  // the file ended where the format wanted more
-  const char* spec = format;
-  while (*spec) {
-    if (IsSeparator(static_cast<unsigned char>(*spec))) {
-      while (IsSeparator(static_cast<unsigned char>(*spec))) ++spec;
+  const char* at = format;
+  while (*at) {
+    if (IsSeparator(static_cast<unsigned char>(*at))) {
+      while (IsSeparator(static_cast<unsigned char>(*at))) ++at;
       SkipSeparators(file);
       continue;
     }
-    if (spec[0] == '%' && spec[1] == 'd') {
+    if (at[0] == '%' && at[1] == 'd') {
       SkipSeparators(file);
       if (file.AtEnd()) {
         ended = true;
@@ -154,13 +124,13 @@ int ScanFile(int handle, const char* format, ...) {
       int* out = va_arg(args, int*);
       if (out) *out = value;
       ++stored;
-      spec += 2;
+      at += 2;
       continue;
     }
     // A literal byte ("%%" stands for "%"); any other conversion is not supported and ends the scan.
-    if (spec[0] == '%' && spec[1] != '%') break;
-    const int literal = static_cast<unsigned char>(spec[0]);
-    spec += spec[0] == '%' ? 2 : 1;
+    if (at[0] == '%' && at[1] != '%') break;
+    const int literal = static_cast<unsigned char>(at[0]);
+    at += at[0] == '%' ? 2 : 1;
     if (file.AtEnd()) {
       ended = true;
       break;

@@ -3,6 +3,7 @@
 #include "scenes/title_scene.h"
 
 #include "platform.h"
+#include "shell/content_path.h"
 #include "shell/key_counters.h"
 #include "shell/scene_loop.h"
 #include "stage/player.h"
@@ -23,8 +24,8 @@ int32_t RunLoadScreenForTitle(PlayerState*) { return 1; }
 }  // namespace
 
 int32_t RunTitleScene(PlayerState* player) {
-  const int background = LoadImageFromFile("./sozai/bg_tate_yama2.jpg", 0);
-  const int titleGraph = LoadImageFromFile("./sozai/title.png", 0);
+  const int background = LoadImageFromFile(ContentPath("bg_tate_yama2.jpg").c_str(), 0);
+  const int titleGraph = LoadImageFromFile(ContentPath("title.png").c_str(), 0);
   int w = 0, h = 0;
   // Without a background picture the strip has no width; any positive width draws the same nothing.
   if (QueryImageSize(background, &w, &h) != 0 || w <= 0) w = 640;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "stage/menu.h"
+#include "shell/menu.h"
 
 struct PlayerState;
 

@@ -16,3 +16,8 @@ void ReportContentError(const char* file, int line, const char* what) {
   ShowMessageBox("error", text);
   ExitProgram(1);
 }
+
+int NextTokenLine(int file) {
+  ScanFile(file, " ");
+  return QueryFileLine(file);
+}

@@ -51,7 +51,10 @@ Enemy* CreateEnemy(Enemy* enemy, int32_t x, int32_t y, int32_t kind);
 // Forgets the loaded enemy pictures and motion values (a new run of the program loads them again).
 void ResetEnemyTables();
 
+// Sideways: kMoveDone, kMoveStopped (the caller turns the enemy), or held without a move: the code of the
+// tile met, or x when the enemy is flush against a wall with a fraction left over.
 int32_t MoveEnemyX(Enemy* enemy, float dx, const StageData* stage);
+// kMoveDone, kMoveStopped (landed or fell out of the map) or kMoveBumped.
 int32_t MoveEnemyY(Enemy* enemy, float dy, const StageData* stage);
 void DamageEnemy(Enemy* enemy, float amount, bool flagged);
 struct EnemyHitBox {

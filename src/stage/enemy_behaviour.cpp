@@ -5,6 +5,7 @@
 
 #include "stage/enemies.h"
 #include "stage/player.h"
+#include "stage/tile_moves.h"
 
 namespace {
 
@@ -30,9 +31,137 @@ void Jump(Enemy* e, int32_t slot) {
   e->airborne = 1;
 }
 
-// Table A: what each form does while it stands on the ground.
+// A fox faces the player. In its first form it hops at it every 80 frames, taking its second form, which
+// it leaves again once its claw's timer has run out.
+void FoxGroundStep(Enemy* e, const View& v) {
+  const int32_t g = e->graphicId;
+  FacePlayer(e, v);
+  if (g == 3 || g == 501) {
+    if (e->frameCounter % 80 == 0) {
+      e->graphicId = g + 1;
+      Jump(e, g + 1);
+      e->vx = 5 * Sign(e);
+    } else {
+      e->vx = 0;
+    }
+    return;
+  }
+  e->vx = 0;
+  if (e->actionTimer == 0) e->graphicId = g - 1;
+}
+
+// The wolf stands for 15 frames, then leaps, farther at a near player; the leap's speed still carries the
+// update in which it lands.
+void WolfGroundStep(Enemy* e, const View& v) {
+  if (e->graphicId == 10) {
+    e->graphicId = 9;
+    e->frameCounter = 1;
+    return;
+  }
+  FacePlayer(e, v);
+  e->vx = 0;
+  if (e->frameCounter > 15) {
+    Jump(e, 9);
+    e->graphicId = 10;
+    e->vx = NearBy(v, 200) ? 15 * Sign(e) : 8 * Sign(e);
+  }
+}
+
+// A standing dog or cat sets off walking the way it faces, a pixel per frame.
+void SetOff(Enemy* e) {
+  e->graphicId += 1;
+  e->vx = Sign(e);
+  e->frameCounter = 1;
+}
+
+// A walking dog or cat stops and stands.
+void StandStill(Enemy* e) {
+  e->graphicId -= 1;
+  e->vx = 0;
+  e->frameCounter = 1;
+}
+
+// The four dogs share three forms, each three slots after the last dog's: standing (11, 14, 17, 20),
+// walking (one slot on) and resting after a leap (two slots on).
+void DogGroundStep(Enemy* e, const View& v) {
+  const int32_t g = e->graphicId;
+  switch ((g - 11) % 3) {
+    case 0:
+      // A standing dog faces the player, leaps at it when near and otherwise starts to walk.
+      FacePlayer(e, v);
+      e->vx = 0;
+      if (NearBy(v, 100)) {
+        e->vx = 15 * Sign(e);
+        Jump(e, g);
+        e->graphicId = g + 2;
+        e->frameCounter = 1;
+      } else if (e->frameCounter > 25) {
+        SetOff(e);
+      }
+      break;
+    case 1:
+      // A walking dog keeps its facing.
+      if (NearBy(v, 100)) {
+        e->vx = 15 * Sign(e);
+        Jump(e, g);
+        e->graphicId = g + 1;
+      } else if (e->frameCounter > 35) {
+        StandStill(e);
+      }
+      break;
+    default:
+      // A dog that landed from its leap rests in the leap picture.
+      e->vx = 0;
+      if (e->frameCounter > 185) {
+        e->graphicId = g - 2;
+        e->frameCounter = 1;
+      }
+      break;
+  }
+}
+
+// The four cats share three forms in the same way from slot 23: standing, walking and pawing.
+void CatGroundStep(Enemy* e, const View& v) {
+  const int32_t g = e->graphicId;
+  switch ((g - 23) % 3) {
+    case 0:
+      // A standing cat faces the player, paws at it when near and otherwise starts to walk.
+      FacePlayer(e, v);
+      e->vx = 0;
+      if (NearBy(v, 100)) {
+        e->graphicId = g + 2;
+        e->attackRequest = 24;
+        e->actionTimer = 200;
+      } else if (e->frameCounter > 25) {
+        SetOff(e);
+      }
+      break;
+    case 1:
+      // A walking cat keeps its facing, and its speed for this update when it paws.
+      if (NearBy(v, 100)) {
+        e->graphicId = g + 1;
+        e->attackRequest = 24;
+        e->actionTimer = 200;
+      } else if (e->frameCounter > 5) {
+        StandStill(e);
+      }
+      break;
+    default:
+      // A pawing cat holds the pose for its 200 updates.
+      e->vx = 0;
+      if (e->actionTimer == 0) {
+        e->graphicId = g - 2;
+        e->frameCounter = 1;
+      }
+      break;
+  }
+}
+
+// What each form does while it stands on the ground.
 void GroundStep(Enemy* e, const View& v) {
   const int32_t g = e->graphicId;
+  if (g >= 11 && g <= 22) return DogGroundStep(e, v);
+  if (g >= 23 && g <= 34) return CatGroundStep(e, v);
   switch (g) {
     case 0:
     case 500:
@@ -53,21 +182,10 @@ void GroundStep(Enemy* e, const View& v) {
       Jump(e, 2);
       break;
     case 3:
-    case 501:
-      FacePlayer(e, v);
-      if (e->frameCounter % 80 == 0) {
-        e->graphicId = g + 1;
-        Jump(e, g + 1);
-        e->vx = 5 * Sign(e);
-      } else {
-        e->vx = 0;
-      }
-      break;
     case 4:
+    case 501:
     case 502:
-      FacePlayer(e, v);
-      e->vx = 0;
-      if (e->actionTimer == 0) e->graphicId = g - 1;
+      FoxGroundStep(e, v);
       break;
     case 5:
       // The snake leaps at a near player, and otherwise crawls in bursts of 30 frames.
@@ -80,105 +198,8 @@ void GroundStep(Enemy* e, const View& v) {
       }
       break;
     case 9:
-      FacePlayer(e, v);
-      e->vx = 0;
-      if (e->frameCounter > 15) {
-        Jump(e, 9);
-        e->graphicId = 10;
-        e->vx = NearBy(v, 200) ? 15 * Sign(e) : 8 * Sign(e);
-      }
-      break;
     case 10:
-      // Landed from a leap; the leap's speed still carries this update's move.
-      e->graphicId = 9;
-      e->frameCounter = 1;
-      break;
-    case 11:
-    case 14:
-    case 17:
-    case 20:
-      // A standing dog.
-      FacePlayer(e, v);
-      e->vx = 0;
-      if (NearBy(v, 100)) {
-        e->vx = 15 * Sign(e);
-        Jump(e, g);
-        e->graphicId = g + 2;
-        e->frameCounter = 1;
-      } else if (e->frameCounter > 25) {
-        e->graphicId = g + 1;
-        e->vx = Sign(e);
-        e->frameCounter = 1;
-      }
-      break;
-    case 12:
-    case 15:
-    case 18:
-    case 21:
-      // A walking dog keeps its facing.
-      if (NearBy(v, 100)) {
-        e->vx = 15 * Sign(e);
-        Jump(e, g);
-        e->graphicId = g + 1;
-      } else if (e->frameCounter > 35) {
-        e->graphicId = g - 1;
-        e->vx = 0;
-        e->frameCounter = 1;
-      }
-      break;
-    case 13:
-    case 16:
-    case 19:
-    case 22:
-      // A dog that landed from its leap rests in the leap picture.
-      e->vx = 0;
-      if (e->frameCounter > 185) {
-        e->graphicId = g - 2;
-        e->frameCounter = 1;
-      }
-      break;
-    case 23:
-    case 26:
-    case 29:
-    case 32:
-      // A standing cat.
-      FacePlayer(e, v);
-      e->vx = 0;
-      if (NearBy(v, 100)) {
-        e->graphicId = g + 2;
-        e->attackRequest = 24;
-        e->actionTimer = 200;
-      } else if (e->frameCounter > 25) {
-        e->graphicId = g + 1;
-        e->vx = Sign(e);
-        e->frameCounter = 1;
-      }
-      break;
-    case 24:
-    case 27:
-    case 30:
-    case 33:
-      // A walking cat keeps its facing, and its speed for this update when it paws.
-      if (NearBy(v, 100)) {
-        e->graphicId = g + 1;
-        e->attackRequest = 24;
-        e->actionTimer = 200;
-      } else if (e->frameCounter > 5) {
-        e->graphicId = g - 1;
-        e->vx = 0;
-        e->frameCounter = 1;
-      }
-      break;
-    case 25:
-    case 28:
-    case 31:
-    case 34:
-      // A pawing cat holds the pose for its 200 updates.
-      e->vx = 0;
-      if (e->actionTimer == 0) {
-        e->graphicId = g - 2;
-        e->frameCounter = 1;
-      }
+      WolfGroundStep(e, v);
       break;
     default:
       break;
@@ -207,7 +228,7 @@ void TimerStep(Enemy* e) {
   }
 }
 
-// Table B: what each form does on the ground and in the air alike.
+// What each form does on the ground and in the air alike.
 void ActionStep(Enemy* e, const View& v) {
   const int32_t g = e->graphicId;
   switch (g) {
@@ -269,15 +290,31 @@ void ActionStep(Enemy* e, const View& v) {
   }
 }
 
+// Gravity of the form the enemy has now, with the fall capped (nothing caps a rise); then the moves. A
+// landing and a bump on a ceiling both count as ground for the next update; stopped by a wall or the
+// map's end, the enemy turns around.
+void FallAndMove(Enemy* e, const StageData* stage) {
+  const int32_t g = e->graphicId;
+  e->vy = e->vy + enemyGravity[g];
+  if (e->vy > enemyMaxSpeed[g]) e->vy = enemyMaxSpeed[g];
+  if (MoveEnemyY(e, e->vy, stage) == kMoveDone) {
+    e->airborne = 1;
+  } else {
+    e->airborne = 0;
+    e->vy = 0;
+  }
+  if (e->vx != 0 && MoveEnemyX(e, e->vx, stage) == kMoveStopped) {
+    e->vx = 0;
+    e->facingLeft = 1 - e->facingLeft;
+  }
+}
+
 }  // namespace
 
 int32_t UpdateEnemy(Enemy* enemy, PlayerState* player, const StageData* stage) {
-  // 1.
   enemy->attackRequest = 0;
   const int32_t g = enemy->graphicId;
-  const int32_t w = enemyWidth[g], h = enemyHeight[g];
-  const View v = {enemy->x + w / 2, enemy->y + h / 2, player->x, player->y};
-  // 2.
+  const View v = {enemy->x + enemyWidth[g] / 2, enemy->y + enemyHeight[g] / 2, player->x, player->y};
   if (enemy->airborne == 0) {
     GroundStep(enemy, v);
     TimerStep(enemy);
@@ -286,29 +323,9 @@ int32_t UpdateEnemy(Enemy* enemy, PlayerState* player, const StageData* stage) {
     enemy->vx = Sign(enemy);
     enemy->vy = static_cast<float>(std::cos(enemy->frameCounter / 10));
   }
-  // 3.
   ActionStep(enemy, v);
-  // 4. Gravity, with the falling speed capped; nothing caps a rise.
-  const int32_t now = enemy->graphicId;
-  enemy->vy = enemy->vy + enemyGravity[now];
-  if (enemy->vy > enemyMaxSpeed[now]) enemy->vy = enemyMaxSpeed[now];
-  // 5. A landing and a bump on a ceiling both count as ground for the next update.
-  if (MoveEnemyY(enemy, enemy->vy, stage) == 1) {
-    enemy->airborne = 1;
-  } else {
-    enemy->airborne = 0;
-    enemy->vy = 0;
-  }
-  // 6. Stopped by a wall or the map's end: turn around.
-  if (enemy->vx != 0) {
-    if (MoveEnemyX(enemy, enemy->vx, stage) == 0) {
-      enemy->vx = 0;
-      enemy->facingLeft = 1 - enemy->facingLeft;
-    }
-  }
-  // 7.
+  FallAndMove(enemy, stage);
   if (enemy->hitStun > 0) enemy->hitStun -= 1;
-  // 8.
   enemy->frameCounter += 1;
   return 0;
 }

@@ -1,6 +1,7 @@
 // The enemy kinds: their pictures and motion values in the per-slot tables, loaded the first time a kind
 // is built, and the constructor that gives a new enemy its kind's hit points, damage and start values.
 #include "platform.h"
+#include "shell/content_path.h"
 #include "stage/enemies.h"
 
 int32_t enemyGraph[kEnemySlots] = {};
@@ -29,14 +30,14 @@ struct KindRow {
 
 // clang-format off
 constexpr KindRow kKinds[] = {
-    {1, 2.5f, 2.0f, 0, kNoSheet, {"./sozai/mouse.PNG"}},
-    {2, 3.0f, 1.0f, 0, kNoSheet, {"./sozai/usagi.PNG"}},
-    {3, 1.0f, 3.0f, 0, kNoSheet, {"./sozai/hiyoko.PNG"}},
-    {4, 7.0f, 5.0f, 0, kNoSheet, {"./sozai/kitune1.PNG", "./sozai/kitune2.PNG"}},
-    {6, 2.0f, 4.0f, 0, kNoSheet, {"./sozai/hebi.PNG"}},
-    {7, 4.0f, 4.0f, 0, kNoSheet, {"./sozai/pengin.PNG", "./sozai/pengin2.PNG"}},
-    {9, 8.0f, 8.0f, 0, kNoSheet, {"./sozai/sirokuma.PNG"}},
-    {10, 6.0f, 9999.0f, 0, kNoSheet, {"./sozai/ookami1.PNG", "./sozai/ookami2.PNG"}},
+    {1, 2.5f, 2.0f, 0, kNoSheet, {"mouse.PNG"}},
+    {2, 3.0f, 1.0f, 0, kNoSheet, {"usagi.PNG"}},
+    {3, 1.0f, 3.0f, 0, kNoSheet, {"hiyoko.PNG"}},
+    {4, 7.0f, 5.0f, 0, kNoSheet, {"kitune1.PNG", "kitune2.PNG"}},
+    {6, 2.0f, 4.0f, 0, kNoSheet, {"hebi.PNG"}},
+    {7, 4.0f, 4.0f, 0, kNoSheet, {"pengin.PNG", "pengin2.PNG"}},
+    {9, 8.0f, 8.0f, 0, kNoSheet, {"sirokuma.PNG"}},
+    {10, 6.0f, 9999.0f, 0, kNoSheet, {"ookami1.PNG", "ookami2.PNG"}},
     {12, 8.0f, 3.0f, 0, kDogSheet, {}},
     {15, 6.0f, 4.0f, 0, kDogSheet, {}},
     {18, 4.5f, 5.0f, 0, kDogSheet, {}},
@@ -45,47 +46,47 @@ constexpr KindRow kKinds[] = {
     {27, 10.0f, 2.0f, 0, kCatSheet, {}},
     {30, 8.0f, 3.0f, 0, kCatSheet, {}},
     {33, 6.0f, 4.0f, 0, kCatSheet, {}},
-    {36, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito1.PNG"}},
-    {37, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito2.PNG"}},
-    {38, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito3.PNG"}},
-    {39, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito4.PNG"}},
-    {40, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito5.PNG"}},
-    {41, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito6.PNG"}},
-    {42, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito7.PNG"}},
-    {43, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito8.PNG"}},
-    {44, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito9.PNG"}},
-    {45, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito10.PNG"}},
-    {46, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito11.PNG"}},
-    {47, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito12.PNG"}},
-    {48, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito13.PNG"}},
-    {49, 99.0f, 20.0f, 0, kNoSheet, {"./sozai/hito14.PNG"}},
-    {50, 99.0f, 30.0f, 0, kNoSheet, {"./sozai/car1.PNG"}},
-    {51, 99.0f, 30.0f, 0, kNoSheet, {"./sozai/car2.PNG"}},
-    {52, 99.0f, 30.0f, 0, kNoSheet, {"./sozai/car3.PNG"}},
-    {501, 1.0f, 2.0f, 0, kNoSheet, {"./sozai/mouse.PNG"}},
-    {502, 7.0f, 5.0f, 0, kNoSheet, {"./sozai/kitune1.PNG", "./sozai/kitune2.PNG"}},
+    {36, 99.0f, 20.0f, 0, kNoSheet, {"hito1.PNG"}},
+    {37, 99.0f, 20.0f, 0, kNoSheet, {"hito2.PNG"}},
+    {38, 99.0f, 20.0f, 0, kNoSheet, {"hito3.PNG"}},
+    {39, 99.0f, 20.0f, 0, kNoSheet, {"hito4.PNG"}},
+    {40, 99.0f, 20.0f, 0, kNoSheet, {"hito5.PNG"}},
+    {41, 99.0f, 20.0f, 0, kNoSheet, {"hito6.PNG"}},
+    {42, 99.0f, 20.0f, 0, kNoSheet, {"hito7.PNG"}},
+    {43, 99.0f, 20.0f, 0, kNoSheet, {"hito8.PNG"}},
+    {44, 99.0f, 20.0f, 0, kNoSheet, {"hito9.PNG"}},
+    {45, 99.0f, 20.0f, 0, kNoSheet, {"hito10.PNG"}},
+    {46, 99.0f, 20.0f, 0, kNoSheet, {"hito11.PNG"}},
+    {47, 99.0f, 20.0f, 0, kNoSheet, {"hito12.PNG"}},
+    {48, 99.0f, 20.0f, 0, kNoSheet, {"hito13.PNG"}},
+    {49, 99.0f, 20.0f, 0, kNoSheet, {"hito14.PNG"}},
+    {50, 99.0f, 30.0f, 0, kNoSheet, {"car1.PNG"}},
+    {51, 99.0f, 30.0f, 0, kNoSheet, {"car2.PNG"}},
+    {52, 99.0f, 30.0f, 0, kNoSheet, {"car3.PNG"}},
+    {501, 1.0f, 2.0f, 0, kNoSheet, {"mouse.PNG"}},
+    {502, 7.0f, 5.0f, 0, kNoSheet, {"kitune1.PNG", "kitune2.PNG"}},
     {504, 15.0f, 2.0f, 1, kNoSheet,
-     {"./sozai/kurou2.PNG", "./sozai/kurou3.PNG", "./sozai/kurou1L.PNG", "./sozai/kurou1R.PNG"}},
-    {508, 8.0f, 8.0f, 0, kNoSheet, {"./sozai/sirokuma.PNG"}},
-    {509, 22.0f, 2.5f, 1, kNoSheet, {"./sozai/kanata1.PNG", "./sozai/kanata2.PNG", "./sozai/kanata3.PNG"}},
-    {512, 23.0f, 2.5f, 1, kNoSheet, {"./sozai/sakuya1.PNG", "./sozai/sakuya2.PNG"}},
-    {514, 33.0f, 2.5f, 1, kNoSheet, {"./sozai/reilis1.PNG", "./sozai/reilis2.PNG"}},
+     {"kurou2.PNG", "kurou3.PNG", "kurou1L.PNG", "kurou1R.PNG"}},
+    {508, 8.0f, 8.0f, 0, kNoSheet, {"sirokuma.PNG"}},
+    {509, 22.0f, 2.5f, 1, kNoSheet, {"kanata1.PNG", "kanata2.PNG", "kanata3.PNG"}},
+    {512, 23.0f, 2.5f, 1, kNoSheet, {"sakuya1.PNG", "sakuya2.PNG"}},
+    {514, 33.0f, 2.5f, 1, kNoSheet, {"reilis1.PNG", "reilis2.PNG"}},
     {516, 3.0f, 1.0f, 1, kNoSheet,
-     {"./sozai/kaori1.PNG", "./sozai/kaori2.PNG", "./sozai/kaori3.PNG", "./sozai/kaori4.PNG"}},
+     {"kaori1.PNG", "kaori2.PNG", "kaori3.PNG", "kaori4.PNG"}},
     {520, 40.0f, 2.5f, 1, kNoSheet,
-     {"./sozai/koyomi1.PNG", "./sozai/koyomi2.PNG", "./sozai/koyomi3.PNG", "./sozai/koyomi4.PNG",
-      "./sozai/koyomi5.PNG", "./sozai/koyomi6.PNG", "./sozai/koyomi7.PNG"}},
+     {"koyomi1.PNG", "koyomi2.PNG", "koyomi3.PNG", "koyomi4.PNG",
+      "koyomi5.PNG", "koyomi6.PNG", "koyomi7.PNG"}},
 };
 // clang-format on
 
 // The two sheets: twelve cells in one row, into the slots from firstSlot on.
 struct SheetInfo {
-  const char* path;
+  const char* name;
   int32_t firstSlot;
   int32_t cellW, cellH;
 };
-constexpr SheetInfo kDogs = {"./sozai/inuset.png", 11, 50, 38};
-constexpr SheetInfo kCats = {"./sozai/nekoset.png", 23, 41, 26};
+constexpr SheetInfo kDogs = {"inuset.png", 11, 50, 38};
+constexpr SheetInfo kCats = {"nekoset.png", 23, 41, 26};
 constexpr int kSheetCells = 12;
 
 // Motion values of the slots first..last. A boss's later forms take no gravity of their own (0): the boss
@@ -146,7 +147,7 @@ void StoreMotion(int32_t slot) {
 }
 
 void LoadSheet(const SheetInfo& sheet) {
-  LoadImageTiles(sheet.path, kSheetCells, kSheetCells, 1, sheet.cellW, sheet.cellH,
+  LoadImageTiles(ContentPath(sheet.name).c_str(), kSheetCells, kSheetCells, 1, sheet.cellW, sheet.cellH,
                  &enemyGraph[sheet.firstSlot], 0);
   for (int32_t i = 0; i < kSheetCells; ++i) {
     const int32_t slot = sheet.firstSlot + i;
@@ -171,7 +172,7 @@ void LoadKind(const KindRow& row) {
   }
   for (int32_t i = 0; i < 7 && row.pictures[i] != nullptr; ++i) {
     const int32_t slot = row.kind - 1 + i;
-    enemyGraph[slot] = LoadImageFromFile(row.pictures[i], 0);
+    enemyGraph[slot] = LoadImageFromFile(ContentPath(row.pictures[i]).c_str(), 0);
     StoreMotion(slot);
   }
   for (int32_t i = 0; i < 7 && row.pictures[i] != nullptr; ++i) {
@@ -196,7 +197,7 @@ Enemy* CreateEnemy(Enemy* enemy, int32_t x, int32_t y, int32_t kind) {
   const KindRow* row = FindKind(kind);
   if (row != nullptr && enemyGraph[kind - 1] == 0) LoadKind(*row);
   // 3.
-  if (puffGraph == 0) puffGraph = LoadImageFromFile("./sozai/tyuu.PNG", 0);
+  if (puffGraph == 0) puffGraph = LoadImageFromFile(ContentPath("tyuu.PNG").c_str(), 0);
   // 4.
   enemy->x = x;
   enemy->y = y;

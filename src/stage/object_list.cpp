@@ -48,14 +48,78 @@ int LineOfLastToken(int file) {
   return line;
 }
 
-// The line on which the next token begins: the separators before it are passed over first.
-int NextTokenLine(int file) {
-  ScanFile(file, " ");
-  return QueryFileLine(file);
-}
-
 void SortObjects(StageData* stage) {
   std::stable_sort(stage->objects.begin(), stage->objects.end(), ObjectEntryLess);
+}
+
+// The first number of the event file: how many events follow.
+int32_t ReadEventCount(int file, const char* path, int32_t maxEvents) {
+  const int line = NextTokenLine(file);
+  int32_t count = 0;
+  if (ScanFile(file, "%d ", &count) != 1) RejectFile(file, path, line, "expected the number of events");
+  if (count < 0 || count > maxEvents) {
+    char what[160];
+    std::snprintf(what, sizeof what, "%d events: this stage has dialogue for 0 to %d events", count,
+                  maxEvents);
+    RejectFile(file, path, line, what);
+  }
+  return count;
+}
+
+// Event k of count: its type, then its fields. Type 0 is an enemy of kind 501 + b that carries the
+// event, type 1 a marker that fires it when touched, type 2 a trigger that fires it at once.
+StageObjectEntry ReadEvent(int file, const char* path, int32_t k, int32_t count) {
+  char what[160];
+  const int line = NextTokenLine(file);
+  int32_t type = 0;
+  if (ScanFile(file, "%d ", &type) != 1) {
+    std::snprintf(what, sizeof what, "expected the type of event %d of %d", k, count);
+    RejectFile(file, path, line, what);
+  }
+  int32_t x = 0, y = 0, b = 0;
+  int fields = 0;
+  int read = 0;
+  switch (type) {
+    case 0:
+      fields = 3;
+      read = ScanFile(file, "x%d y%d b%d", &x, &y, &b);
+      break;
+    case 1:
+      fields = 2;
+      read = ScanFile(file, "x%d y%d", &x, &y);
+      break;
+    case 2:
+      fields = 1;
+      read = ScanFile(file, "x%d", &x);
+      break;
+    default:
+      // The game's own rule for an event it does not know: it ends, silently.
+      CloseReadFile(file);
+      ExitProgram(0);
+  }
+  if (read != fields) {
+    const char* const shown = type == 0 ? "xN yN bN" : type == 1 ? "xN yN" : "xN";
+    std::snprintf(what, sizeof what, "event %d (type %d): expected the fields %s", k, type, shown);
+    RejectFile(file, path, line, what);
+  }
+  // Kinds from 501 up are the bosses and the enemies that carry an event.
+  if (type == 0 && (b < -500 || b > 499 || !IsEnemyKind(501 + b))) {
+    std::snprintf(what, sizeof what, "event %d: b%d gives no enemy kind of the kinds table (501 + b)", k, b);
+    RejectFile(file, path, line, what);
+  }
+  if (!IsPositionInRange(x) || !IsPositionInRange(y)) {
+    std::snprintf(what, sizeof what, "event %d: position x%d y%d: expected x and y in %d..%d", k, x, y,
+                  -kMaxPosition, kMaxPosition);
+    RejectFile(file, path, line, what);
+  }
+  switch (type) {
+    case 0:
+      return {x, y, 501 + b, k};
+    case 1:
+      return {x, y, -209, k};
+    default:
+      return {x, 100, -210, k};
+  }
 }
 
 }  // namespace
@@ -105,74 +169,12 @@ int32_t ReadObjectPlacements(const char* path, StageData* stage) {
 int32_t ReadEventFileUpTo(const char* path, StageData* stage, int32_t maxEvents) {
   const int file = OpenReadFile(path, 0);
   if (file == 0) ReportContentError(path, 0, "the event file cannot be opened");
-  int line = NextTokenLine(file);
-  int32_t count = 0;
-  if (ScanFile(file, "%d ", &count) != 1) RejectFile(file, path, line, "expected the number of events");
-  if (count < 0 || count > maxEvents) {
-    char what[160];
-    std::snprintf(what, sizeof what, "%d events: this stage has dialogue for 0 to %d events", count,
-                  maxEvents);
-    RejectFile(file, path, line, what);
-  }
+  const int32_t count = ReadEventCount(file, path, maxEvents);
   stage->eventCount = count;
   stage->objectCount += count;
   for (int32_t k = 1; k <= count; ++k) {
     stage->eventFlag[k - 1] = 0;
-    char what[160];
-    line = NextTokenLine(file);
-    int32_t type = 0;
-    if (ScanFile(file, "%d ", &type) != 1) {
-      std::snprintf(what, sizeof what, "expected the type of event %d of %d", k, count);
-      RejectFile(file, path, line, what);
-    }
-    int32_t x = 0, y = 0, b = 0;
-    int fields = 0;
-    int read = 0;
-    switch (type) {
-      case 0:
-        fields = 3;
-        read = ScanFile(file, "x%d y%d b%d", &x, &y, &b);
-        break;
-      case 1:
-        fields = 2;
-        read = ScanFile(file, "x%d y%d", &x, &y);
-        break;
-      case 2:
-        fields = 1;
-        read = ScanFile(file, "x%d", &x);
-        break;
-      default:
-        // The game's own rule for an event it does not know: it ends, silently.
-        CloseReadFile(file);
-        ExitProgram(0);
-    }
-    if (read != fields) {
-      const char* const shown = type == 0 ? "xN yN bN" : type == 1 ? "xN yN" : "xN";
-      std::snprintf(what, sizeof what, "event %d (type %d): expected the fields %s", k, type, shown);
-      RejectFile(file, path, line, what);
-    }
-    // Kinds from 501 up are the bosses and the enemies that carry an event.
-    if (type == 0 && (b < -500 || b > 499 || !IsEnemyKind(501 + b))) {
-      std::snprintf(what, sizeof what, "event %d: b%d gives no enemy kind of the kinds table (501 + b)", k,
-                    b);
-      RejectFile(file, path, line, what);
-    }
-    if (!IsPositionInRange(x) || !IsPositionInRange(y)) {
-      std::snprintf(what, sizeof what, "event %d: position x%d y%d: expected x and y in %d..%d", k, x, y,
-                    -kMaxPosition, kMaxPosition);
-      RejectFile(file, path, line, what);
-    }
-    switch (type) {
-      case 0:
-        stage->objects.push_back({x, y, 501 + b, k});
-        break;
-      case 1:
-        stage->objects.push_back({x, y, -209, k});
-        break;
-      default:
-        stage->objects.push_back({x, 100, -210, k});
-        break;
-    }
+    stage->objects.push_back(ReadEvent(file, path, k, count));
   }
   SortObjects(stage);
   CloseReadFile(file);

@@ -11,8 +11,8 @@
 #include "stage/player.h"
 #include "stage/player_movement.h"
 #include "stage/stage_data.h"
+#include "stage/stage_drawing.h"
 #include "stage/stage_items.h"
-#include "stage/tile_map.h"
 
 namespace {
 
@@ -82,30 +82,119 @@ void DrawEnemies(PlayScene* scene) {
   }
 }
 
+// The player as its update left it: the camera, the activation and the player's attack go by this,
+// even where a later step moves the player.
+struct PlayerSnapshot {
+  int32_t x, y;
+  uint8_t facingLeft;
+  int32_t width;
+};
+
+PlayerSnapshot TakeSnapshot(const PlayerState* player) {
+  return {player->x, player->y, player->facingLeft, player->width[player->pose]};
+}
+
+// Every activated enemy that is alive takes its frame; bosses wait for their patterns and stand where
+// they were placed.
+void UpdateEnemies(PlayScene* scene, PlayerState* player) {
+  const int32_t count = scene->activeEnemies;
+  for (int32_t i = 0; i < count; ++i) {
+    Enemy& enemy = scene->enemies[i];
+    if (enemy.active != 1 || enemy.frameCounter < 0) continue;
+    if (enemy.isBoss == 0) UpdateEnemy(&enemy, player, &scene->stage);
+  }
+}
+
+// Every activated item takes its frame; the finished ones fire their event and leave.
+void UpdateItems(PlayScene* scene) {
+  for (int32_t i = 0; i < scene->activeItems;) {
+    StageItem& item = scene->items[i];
+    UpdateStageItem(&item, &scene->stage);
+    if (item.life < 0) {
+      if (item.eventId >= 1) scene->stage.eventFlag[item.eventId - 1] = 1;
+      scene->items.erase(scene->items.begin() + i);
+      scene->activeItems -= 1;
+    } else {
+      i += 1;
+    }
+  }
+}
+
+// The enemies' bodies against the player, with its invincibility tested once for the whole pass, so that
+// several enemies can hurt it in one frame.
+void ResolveBodyContact(PlayScene* scene, PlayerState* player) {
+  if (player->invincible >= 1) return;
+  const int32_t count = scene->activeEnemies;
+  for (int32_t i = 0; i < count; ++i) {
+    Enemy& enemy = scene->enemies[i];
+    if (enemy.frameCounter >= 0 && enemy.active == 1) TouchEnemy(&enemy, player);
+  }
+}
+
+// The player against the pickups, save points, event markers and the goal; whether it reached the goal.
+// A dead body takes no pickup and reaches no save point.
+bool TouchItems(PlayScene* scene, PlayerState* player) {
+  if (player->inMap != 1) return false;
+  for (int32_t i = 0; i < scene->activeItems; ++i) {
+    StageItem& item = scene->items[i];
+    if (item.type <= 100) continue;
+    const bool restores =
+        item.type == ItemHpPickup || item.type == ItemSpPickup || item.type == ItemSavePoint;
+    if (player->hp <= 0 && restores) continue;
+    scene->touchResult = TouchStageItem(player, &item);
+    if (scene->touchResult == kTouchGoal) return true;
+  }
+  return false;
+}
+
+void DrawItems(const PlayScene* scene) {
+  for (int32_t i = 0; i < scene->activeItems; ++i) {
+    const StageItem& item = scene->items[i];
+    if (item.active == 1 && scene->camX - 640 < item.x && item.x < scene->camX + 640) {
+      DrawImage(item.x - scene->camX + 320, item.y - scene->camY + 240, itemGraph[item.slot], 1);
+    }
+  }
+}
+
+// The frame's picture: the stage, the enemies, the time bar, the items, the status bars and the player
+// or its death.
+void DrawPlayFrame(PlayScene* scene, PlayerState* player) {
+  DrawStage(&scene->stage, scene->camX, scene->camY);
+  DrawEnemies(scene);
+  if (scene->stage.timed) DrawTimeGauge(&scene->stage, scene->frameCount);
+  DrawItems(scene);
+  DrawStatusBars(player);
+  if (player->hp > 0) {
+    DrawPlayer(player, scene->camX, scene->camY);
+  } else {
+    DrawDeathSequence(player, scene);
+  }
+}
+
+// The camera follows the player's point but keeps the view inside the map.
+int32_t FollowWithin(int32_t p, int32_t low, int32_t high) {
+  if (p < low) return low;
+  if (high < p) return high;
+  return p;
+}
+
 }  // namespace
 
 void ResetStageObjects(PlayerState* player, std::vector<Enemy>* enemies, std::vector<StageItem>* items,
                        StageData* stage) {
   enemies->clear();
   items->clear();
-  const int32_t mapPixelW = stage->tileW * stage->mapW;
-  const int32_t mapPixelH = stage->tileH * stage->mapH;
-  bool firstItem = true;
+  itemMapWidth = MapPixelWidth(stage);
+  itemMapHeight = MapPixelHeight(stage);
   for (const StageObjectEntry& entry : stage->objects) {
     if (entry.kind >= 1) {
       Enemy enemy{};
       CreateEnemy(&enemy, entry.x, entry.y, entry.kind);
+      enemy.mapPixelW = MapPixelWidth(stage);
+      enemy.mapPixelH = MapPixelHeight(stage);
+      if (entry.eventId > 0) enemy.eventId = entry.eventId;
       enemies->push_back(enemy);
-      Enemy& added = enemies->back();
-      added.mapPixelW = mapPixelW;
-      added.mapPixelH = mapPixelH;
-      if (entry.eventId > 0) added.eventId = entry.eventId;
       continue;
-    }
-    if (firstItem) {
-      itemMapWidth = mapPixelW;
-      itemMapHeight = mapPixelH;
-      firstItem = false;
     }
     StageItem item = CreateStageItem(stage, entry.x, entry.y, entry.kind);
     if (entry.eventId > 0) {
@@ -118,20 +207,8 @@ void ResetStageObjects(PlayerState* player, std::vector<Enemy>* enemies, std::ve
 }
 
 void UpdateCamera(PlayScene* scene, int32_t px, int32_t py) {
-  if (px < 320) {
-    scene->camX = 320;
-  } else if (scene->camMaxX < px) {
-    scene->camX = scene->camMaxX;
-  } else {
-    scene->camX = px;
-  }
-  if (py < 240) {
-    scene->camY = 240;
-  } else if (scene->camMaxY < py) {
-    scene->camY = scene->camMaxY;
-  } else {
-    scene->camY = py;
-  }
+  scene->camX = FollowWithin(px, 320, scene->camMaxX);
+  scene->camY = FollowWithin(py, 240, scene->camMaxY);
 }
 
 void ActivateObjects(PlayScene* scene, int32_t px) {
@@ -153,103 +230,36 @@ void ActivateObjects(PlayScene* scene, int32_t px) {
 void SetUpPlayScene(PlayScene* scene, PlayerState* player) {
   StageData& stage = scene->stage;
   LoadStage(&stage);
-  scene->camMaxX = stage.tileW * stage.mapW - 320;
-  scene->camMaxY = stage.tileH * stage.mapH - 240;
+  scene->camMaxX = MapPixelWidth(&stage) - 320;
+  scene->camMaxY = MapPixelHeight(&stage) - 240;
   player->x = stage.startX;
   player->fx = static_cast<float>(stage.startX);
   player->y = stage.startY;
   player->fy = static_cast<float>(stage.startY);
-  player->mapPixelW = stage.tileW * stage.mapW;
-  player->mapPixelH = stage.tileH * stage.mapH;
+  player->mapPixelW = MapPixelWidth(&stage);
+  player->mapPixelH = MapPixelHeight(&stage);
   ResetStageObjects(player, &scene->enemies, &scene->items, &stage);
   StartSound(stage.bgm, kPlayLoop, 1);
 }
 
 PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
-  StageData& stage = scene->stage;
-
-  // 1. Clock.
   scene->frameCount += 1;
-
-  // 2. Player.
-  if (player->hp != 0) scene->attackRequest = UpdatePlayer(player, &stage);
-
-  // 3. Snapshot for the camera, the activation and the player's attack.
-  const int32_t px = player->x;
-  const int32_t py = player->y;
-
-  // 4. Enemy behaviour. Bosses wait for their patterns; they stand where they were placed.
-  const int32_t enemiesAtStart = scene->activeEnemies;
-  for (int32_t i = 0; i < enemiesAtStart; ++i) {
-    Enemy& enemy = scene->enemies[i];
-    if (enemy.active != 1 || enemy.frameCounter < 0) continue;
-    if (enemy.isBoss == 0) UpdateEnemy(&enemy, player, &stage);
-  }
-
-  // 5. Items: the finished ones fire their event and leave.
-  for (int32_t i = 0; i < scene->activeItems;) {
-    StageItem& item = scene->items[i];
-    UpdateStageItem(&item, &stage);
-    if (item.life < 0) {
-      if (item.eventId >= 1) stage.eventFlag[item.eventId - 1] = 1;
-      scene->items.erase(scene->items.begin() + i);
-      scene->activeItems -= 1;
-    } else {
-      i += 1;
-    }
-  }
-
-  // 7. Camera; 8. activation.
-  UpdateCamera(scene, px, py);
-  ActivateObjects(scene, px);
-
-  // 10. Without attacks yet, a request makes nothing; each request is used once. 11. The enemies'
-  // requests wait for the attacks as well; each enemy clears its own at its next update.
+  if (player->hp != 0) scene->attackRequest = UpdatePlayer(player, &scene->stage);
+  const PlayerSnapshot snapshot = TakeSnapshot(player);
+  UpdateEnemies(scene, player);
+  UpdateItems(scene);
+  UpdateCamera(scene, snapshot.x, snapshot.y);
+  ActivateObjects(scene, snapshot.x);
+  // Without attacks yet a request makes nothing; each request is used once. The enemies' requests wait
+  // as well; each enemy clears its own at its next update.
   scene->attackRequest = 0;
-
-  // 12. Body contact, with the player's invincibility tested once for the whole pass.
-  if (player->invincible < 1) {
-    const int32_t count = scene->activeEnemies;
-    for (int32_t i = 0; i < count; ++i) {
-      Enemy& enemy = scene->enemies[i];
-      if (enemy.frameCounter >= 0 && enemy.active == 1) TouchEnemy(&enemy, player);
-    }
+  ResolveBodyContact(scene, player);
+  if (TouchItems(scene, player)) {
+    ClearStage(player, scene);
+    return kFrameCleared;
   }
-
-  // 13. Item touches. A dead body takes no pickup and reaches no save point.
-  if (player->inMap == 1) {
-    for (int32_t i = 0; i < scene->activeItems; ++i) {
-      StageItem& item = scene->items[i];
-      if (item.type <= 100) continue;
-      const bool restores =
-          item.type == ItemHpPickup || item.type == ItemSpPickup || item.type == ItemSavePoint;
-      if (player->hp <= 0 && restores) continue;
-      scene->touchResult = TouchStageItem(player, &item);
-      if (scene->touchResult == 2) {
-        ClearStage(player, scene);
-        return kFrameCleared;
-      }
-    }
-  }
-
-  // 16. Drawing.
-  DrawStage(&stage, scene->camX, scene->camY);
-  DrawEnemies(scene);
-  if (stage.timed) DrawTimeGauge(&stage, scene->frameCount);
-  for (int32_t i = 0; i < scene->activeItems; ++i) {
-    const StageItem& item = scene->items[i];
-    if (item.active == 1 && scene->camX - 640 < item.x && item.x < scene->camX + 640) {
-      DrawImage(item.x - scene->camX + 320, item.y - scene->camY + 240, itemGraph[item.slot], 1);
-    }
-  }
-  DrawStatusBars(player);
-  if (player->hp > 0) {
-    DrawPlayer(player, scene->camX, scene->camY);
-  } else {
-    DrawDeathSequence(player, scene);
-  }
-
-  // 17. Escape ends the program at once.
+  DrawPlayFrame(scene, player);
+  // Escape ends the program at once.
   if (IsKeyDown(kKeyEscape) == 1) ExitProgram(0);
   return kFrameGoesOn;
 }

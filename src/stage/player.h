@@ -34,6 +34,17 @@ struct PlayerState {
   int32_t seen[50];
 };
 
+// Whether the player's body overlaps the box [left, right) x [top, bottom). The body is the picture of
+// the pose less 3 pixels on the left and 2 on top, as enemies and items touch it.
+inline bool BodyOverlaps(const PlayerState* player, int32_t left, int32_t top, int32_t right,
+                         int32_t bottom) {
+  const int32_t bodyLeft = player->x + 3;
+  const int32_t bodyTop = player->y + 2;
+  const int32_t bodyRight = player->x + player->width[player->pose];
+  const int32_t bodyBottom = player->y + player->height[player->pose];
+  return bodyLeft < right && bodyRight > left && bodyTop < bottom && bodyBottom > top;
+}
+
 // Gives the record its start values and loads the player's pictures.
 PlayerState* InitPlayer(PlayerState* player);
 

@@ -4,6 +4,7 @@
 
 #include "platform.h"
 #include "stage/player.h"
+#include "stage/stage_drawing.h"
 
 int DrawPlayer(const PlayerState* player, int32_t camX, int32_t camY) {
   const int sx = player->x - camX + 320;
@@ -20,24 +21,8 @@ int DrawPlayer(const PlayerState* player, int32_t camX, int32_t camY) {
 }
 
 void DrawStatusBars(const PlayerState* player) {
-  const uint32_t cyan = PackColor(0, 255, 255);
-  const uint32_t gold = PackColor(255, 215, 0);
-  const uint32_t magenta = PackColor(255, 0, 255);
   // Each whole hit point is 30 pixels; the second and third tens paint over the bar in gold and magenta.
-  int c, g = 0, m = 0;
-  if (player->hp <= 10) {
-    c = static_cast<int>(player->hp);
-  } else if (player->hp <= 20) {
-    c = 10;
-    g = static_cast<int>(player->hp - 10);
-  } else {
-    c = g = 10;
-    m = static_cast<int>(player->hp - 20);
-  }
-  DrawRect(10, 10, 310, 20, cyan, 0);
-  DrawRect(10, 10, 10 + 30 * c, 20, cyan, 1);
-  DrawRect(10, 10, 10 + 30 * g, 20, gold, 1);
-  DrawRect(10, 10, 10 + 30 * m, 20, magenta, 1);
+  DrawThreeColourBar(10, static_cast<int32_t>(player->hp));
   DrawImagePart(10, 23, 0, 0, static_cast<int>(player->sp * 30), 28, player->spGaugeGraph, 1, 0);
 }
 

@@ -17,9 +17,10 @@ enum : int32_t {
 };
 
 int32_t UpdatePlayer(PlayerState* player, const StageData* stage);
-// 1 moved, 0 stopped, any other non-zero value held (no move, vx kept).
+// The moves answer in TileMoveResult's terms (stage/tile_moves.h). Sideways: kMoveDone, kMoveStopped, or
+// kMoveHeld (no move, vx kept).
 int32_t MovePlayerX(PlayerState* player, float dx, const StageData* stage);
-// 1 moved, 0 landed or fell out of the map, -1 bumped its head.
+// kMoveDone, kMoveStopped (landed or fell out of the map) or kMoveBumped (bumped its head).
 int32_t MovePlayerY(PlayerState* player, float dy, const StageData* stage);
 void DamagePlayer(PlayerState* player, float damage);
 int32_t PlacePlayer(PlayerState* player, int32_t x, int32_t y);

@@ -1,5 +1,6 @@
 // The player record's start values and the loading of the player's pictures.
 #include "platform.h"
+#include "shell/content_path.h"
 #include "stage/player.h"
 
 PlayerState* InitPlayer(PlayerState* player) {
@@ -25,9 +26,9 @@ PlayerState* InitPlayer(PlayerState* player) {
   player->savePointReached = 0;
   for (int32_t& flag : player->seen) flag = 0;
 
-  player->graph[0] = LoadImageFromFile("./sozai/tarpi1.PNG", 0);
-  player->graph[1] = LoadImageFromFile("./sozai/tarpi2.PNG", 0);
-  player->graph[2] = LoadImageFromFile("./sozai/tarpi3.PNG", 0);
+  player->graph[0] = LoadImageFromFile(ContentPath("tarpi1.PNG").c_str(), 0);
+  player->graph[1] = LoadImageFromFile(ContentPath("tarpi2.PNG").c_str(), 0);
+  player->graph[2] = LoadImageFromFile(ContentPath("tarpi3.PNG").c_str(), 0);
   // All three poses share the size of the standing picture; a picture that failed to load has none.
   int w = 0, h = 0;
   if (QueryImageSize(player->graph[0], &w, &h) != 0) w = h = 0;
@@ -35,7 +36,7 @@ PlayerState* InitPlayer(PlayerState* player) {
     player->width[i] = w;
     player->height[i] = h;
   }
-  player->spGaugeGraph = LoadImageFromFile("./sozai/SPgage.png", 0);
+  player->spGaugeGraph = LoadImageFromFile(ContentPath("SPgage.png").c_str(), 0);
   player->airborne = 1;
   return player;
 }

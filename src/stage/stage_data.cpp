@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "platform.h"
 #include "shell/content_error.h"
+#include "shell/content_path.h"
 #include "shell/scene_loop.h"
 #include "shell/shared_resources.h"
 #include "stage/object_list.h"
@@ -18,8 +20,8 @@ namespace {
 
 constexpr int kStageCount = 20;
 
-// The files of a stage, all under ./sozai/. tile4 marks the stages whose tile 4 shares the tile 0 picture;
-// events is null on the stages without an event file. music indexes musicHandles.
+// The files of a stage, all in the content folder. tile4 marks the stages whose tile 4 shares the tile 0
+// picture; events is null on the stages without an event file. music indexes musicHandles.
 struct StageFiles {
   const char* map;
   const char* tile1;
@@ -97,12 +99,7 @@ constexpr int64_t kMaxMapCells = 16 * 1024 * 1024;
 // A negative cell v draws tileGraph[1000 - v], so the picture table bounds the cell values.
 constexpr int32_t kMinCell = 1000 - (kTileIdCount - 1), kMaxCell = kTileIdCount - 1;
 
-struct SozaiPath {
-  char text[256];
-  explicit SozaiPath(const char* name) { std::snprintf(text, sizeof text, "./sozai/%s", name); }
-};
-
-int LoadPicture(const char* name) { return LoadImageFromFile(SozaiPath(name).text, 0); }
+int LoadPicture(const char* name) { return LoadImageFromFile(ContentPath(name).c_str(), 0); }
 
 // The map file stays open while the placement and event files are read; a report from their readers
 // ends the program, and this closes the map file on the way.
@@ -118,12 +115,6 @@ struct MapFileGuard {
   CloseReadFile(stage->mapFile);
   stage->mapFile = 0;
   ReportContentError(path, line, what);
-}
-
-// The line on which the next token of the map begins.
-int NextTokenLine(int file) {
-  ScanFile(file, " ");
-  return QueryFileLine(file);
 }
 
 void ReadMapHeader(StageData* stage, const char* path) {
@@ -203,7 +194,7 @@ void LoadCommonTiles(StageData* stage) {
   };
   int cells[3];
   for (const auto& sheet : kSlopeSheets) {
-    LoadImageTiles(SozaiPath(sheet.file).text, sheet.cellCount, sheet.cellCount, 1, 32, 32, cells, 0);
+    LoadImageTiles(ContentPath(sheet.file).c_str(), sheet.cellCount, sheet.cellCount, 1, 32, 32, cells, 0);
     for (int i = 0; i < sheet.idCount; ++i) graph[sheet.firstId + i] = cells[sheet.cellOfId[i]];
   }
   const int rising = LoadPicture("nobori1-1.png");
@@ -213,10 +204,62 @@ void LoadCommonTiles(StageData* stage) {
 
   graph[242] = graph[2];
   graph[kTileBridge] = LoadPicture("hasi1.png");
-  LoadImageTiles(SozaiPath("tobira.png").text, 2, 1, 2, 32, 32, cells, 0);
+  LoadImageTiles(ContentPath("tobira.png").c_str(), 2, 1, 2, 32, 32, cells, 0);
   graph[kTileDoorTop] = cells[0];
   graph[kTileDoorBottom] = cells[1];
   graph[kTileBackdrop] = LoadPicture("chicyu.png");
+}
+
+void CheckStageNumber() {
+  if (stageNumber >= 1 && stageNumber <= kStageCount) return;
+  char what[100];
+  std::snprintf(what, sizeof what, "no stage %d: the stages are 1 to %d", stageNumber, kStageCount);
+  ReportContentError("stage table", 0, what);
+}
+
+// The stage's flags, start point, tile size, timer, music, dialogue and where the game goes after it.
+void ApplyStageRules(StageData* stage, const StageRules& rules, int music) {
+  stage->spawnAll = rules.spawnAll ? 1 : 0;
+  stage->panorama = rules.panorama ? 1 : 0;
+  stage->startX = rules.startX;
+  stage->startY = rules.startY;
+  stage->tileW = 32;
+  stage->tileH = 32;
+  stage->timed = 0;
+  if (rules.timeLimit > 0) {
+    stage->timed = 1;
+    stage->timeLimit = rules.timeLimit;
+  }
+  stage->bgm = musicHandles[music];
+  for (int32_t i = 0; i < rules.scenarioCount; ++i) stage->eventScenario[i] = rules.scenarios[i];
+  stage->nextStage = rules.nextStage;
+  stage->nextScene = rules.nextScene;
+}
+
+// The stage's own ground tiles and the transparent tile 0.
+void LoadStageTiles(StageData* stage, const StageFiles& files) {
+  stage->tileGraph[2] = LoadPicture(files.tile2);
+  stage->tileGraph[1] = LoadPicture(files.tile1);
+  stage->tileGraph[0] = LoadPicture("toumei.png");
+  if (files.tile4) stage->tileGraph[4] = stage->tileGraph[0];
+}
+
+void LoadBackground(StageData* stage, const char* name) {
+  stage->background = LoadPicture(name);
+  if (stage->panorama) QueryImageSize(stage->background, &stage->bgWidth, nullptr);
+}
+
+// The placement file, then the event file of the stages that have one.
+void ReadStageObjects(StageData* stage, const StageFiles& files, const StageRules& rules) {
+  ReadObjectPlacements(ContentPath(files.placements).c_str(), stage);
+  if (files.events == nullptr) {
+    stage->eventCount = 0;
+    return;
+  }
+  // An event's dialogue is its entry of the stage's scenarios; on a timed stage the entry after the last
+  // event is the time-up dialogue, so it holds one event fewer.
+  const int32_t maxEvents = std::min(rules.scenarioCount, kMaxEvents) - stage->timed;
+  ReadEventFileUpTo(ContentPath(files.events).c_str(), stage, maxEvents);
 }
 
 }  // namespace
@@ -228,64 +271,23 @@ void MakeTileMap(StageData* stage, int32_t mapW, int32_t mapH) {
 }
 
 StageData* LoadStage(StageData* stage) {
-  if (stageNumber < 1 || stageNumber > kStageCount) {
-    char what[100];
-    std::snprintf(what, sizeof what, "no stage %d: the stages are 1 to %d", stageNumber, kStageCount);
-    ReportContentError("stage table", 0, what);
-  }
+  CheckStageNumber();
   const StageFiles& files = kStageFiles[stageNumber - 1];
   const StageRules& rules = kStageRules[stageNumber - 1];
-
-  // 1.
   stage->objects.clear();
-  stage->panorama = 0;
-  stage->spawnAll = 0;
-  stage->timed = 0;
+  ApplyStageRules(stage, rules, files.music);
+  LoadStageTiles(stage, files);
 
-  // 2.
-  stage->spawnAll = rules.spawnAll ? 1 : 0;
-  stage->startX = rules.startX;
-  stage->startY = rules.startY;
-  stage->tileW = 32;
-  stage->tileH = 32;
-  stage->tileGraph[2] = LoadPicture(files.tile2);
-  stage->tileGraph[1] = LoadPicture(files.tile1);
-  stage->tileGraph[0] = LoadPicture("toumei.png");
-  if (files.tile4) stage->tileGraph[4] = stage->tileGraph[0];
-  if (rules.timeLimit > 0) {
-    stage->timed = 1;
-    stage->timeLimit = rules.timeLimit;
-  }
-  stage->bgm = musicHandles[files.music];
-  if (rules.panorama) stage->panorama = 1;
-  const SozaiPath mapPath(files.map);
-  stage->mapFile = OpenReadFile(mapPath.text, 0);
-  if (stage->mapFile == 0) ReportContentError(mapPath.text, 0, "the map file cannot be opened");
+  const std::string mapPath = ContentPath(files.map);
+  stage->mapFile = OpenReadFile(mapPath.c_str(), 0);
+  if (stage->mapFile == 0) ReportContentError(mapPath.c_str(), 0, "the map file cannot be opened");
   MapFileGuard guard{stage};
-  stage->background = LoadPicture(files.background);
-  if (stage->panorama) QueryImageSize(stage->background, &stage->bgWidth, nullptr);
-  ReadObjectPlacements(SozaiPath(files.placements).text, stage);
-  if (files.events != nullptr) {
-    // An event's dialogue is its entry of the stage's scenarios; on a timed stage the entry after the
-    // last event is the time-up dialogue, so it holds one event fewer.
-    const int32_t maxEvents = std::min(rules.scenarioCount, kMaxEvents) - stage->timed;
-    ReadEventFileUpTo(SozaiPath(files.events).text, stage, maxEvents);
-  } else {
-    stage->eventCount = 0;
-  }
-  for (int32_t i = 0; i < rules.scenarioCount; ++i) stage->eventScenario[i] = rules.scenarios[i];
-  stage->nextStage = rules.nextStage;
-  stage->nextScene = rules.nextScene;
-
-  // 3.
-  ReadMapHeader(stage, mapPath.text);
-  // 4.
+  LoadBackground(stage, files.background);
+  ReadStageObjects(stage, files, rules);
+  ReadMapHeader(stage, mapPath.c_str());
   LoadCommonTiles(stage);
-  // 5.
   MakeTileMap(stage, stage->mapW, stage->mapH);
-  // 6.
-  ReadMapCells(stage, mapPath.text);
-  // 7.
+  ReadMapCells(stage, mapPath.c_str());
   CloseReadFile(stage->mapFile);
   stage->mapFile = 0;
   return stage;

@@ -48,11 +48,9 @@ StageData* LoadStage(StageData* stage);
 // Releases the tile map and the object list.
 void FreeStage(StageData* stage);
 
-// Reads the placement file into the object list and sorts it by x; returns 1.
-int32_t ReadObjectPlacements(const char* path, StageData* stage);
-// Reads the event file: the count, then one object per event; sorts the list by x; returns 1.
-int32_t ReadEventFile(const char* path, StageData* stage);
-bool ObjectEntryLess(const StageObjectEntry& a, const StageObjectEntry& b);
+// The map's size in pixels, which every mover tests its moves against.
+inline int32_t MapPixelWidth(const StageData* stage) { return stage->tileW * stage->mapW; }
+inline int32_t MapPixelHeight(const StageData* stage) { return stage->tileH * stage->mapH; }
 
 // Makes an empty tile map of the given size (all cells 0); for the loader and for tests.
 void MakeTileMap(StageData* stage, int32_t mapW, int32_t mapH);

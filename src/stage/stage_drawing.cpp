@@ -1,5 +1,8 @@
 // Drawing the stage: the background (fixed, or a panorama that slides with the camera), the map cells in
-// view with the underground backdrop, and the time bar of a timed stage.
+// view with the underground backdrop, and the three-colour bar that shows the time of a timed stage and
+// the player's hit points.
+#include "stage/stage_drawing.h"
+
 #include <algorithm>
 
 #include "platform.h"
@@ -17,7 +20,7 @@ int32_t DrawStage(const StageData* stage, int32_t camX, int32_t camY) {
   if (stage->panorama) {
     // The 640 x 480 window slides across the panorama as the camera crosses the map.
     const int32_t sx =
-        static_cast<int32_t>(static_cast<float>(camX) / static_cast<float>(stage->mapW * stage->tileW) *
+        static_cast<int32_t>(static_cast<float>(camX) / static_cast<float>(MapPixelWidth(stage)) *
                              static_cast<float>(stage->bgWidth - 640));
     DrawImagePart(0, 0, sx, 0, 640, 480, stage->background, 0, 0);
   } else {
@@ -46,24 +49,24 @@ int32_t DrawStage(const StageData* stage, int32_t camX, int32_t camY) {
 
 int32_t DrawTimeGauge(const StageData* stage, int32_t frameCount) {
   if (stage->timeLimit <= 0) return 1;  // not a timed stage: there is no bar to fill
-  // The time left in thirtieths of the limit, in three bands of ten.
+  // The time left in thirtieths of the limit; once the time is up there is nothing left to show.
   const int32_t u =
       static_cast<int32_t>((static_cast<int64_t>(stage->timeLimit - frameCount) * 30) / stage->timeLimit);
-  const int32_t cyanUnits = std::min(u, 10);
-  const int32_t goldUnits = u <= 10 ? 0 : u <= 20 ? u - 10 : 10;
-  const int32_t magentaUnits = u > 20 ? u - 20 : 0;
+  DrawThreeColourBar(330, u);
+  return 1;
+}
 
+void DrawThreeColourBar(int32_t left, int32_t units) {
   const uint32_t cyan = PackColor(0, 255, 255);
-  DrawRect(330, 10, 630, 20, cyan, 0);
-  // Each band starts at the left end, so magenta lies over gold over cyan. A band of no units (also
-  // once the time is up) draws nothing.
   const struct {
     int32_t units;
     uint32_t colour;
-  } bands[] = {
-      {cyanUnits, cyan}, {goldUnits, PackColor(255, 215, 0)}, {magentaUnits, PackColor(255, 0, 255)}};
-  for (const auto& band : bands) {
-    if (band.units > 0) DrawRect(330, 10, 330 + band.units * 300 / 10, 20, band.colour, 1);
-  }
-  return 1;
+  } bands[] = {{std::min(units, 10), cyan},
+               {units <= 10   ? 0
+                : units <= 20 ? units - 10
+                              : 10,
+                PackColor(255, 215, 0)},
+               {units > 20 ? units - 20 : 0, PackColor(255, 0, 255)}};
+  DrawRect(left, 10, left + 300, 20, cyan, 0);
+  for (const auto& band : bands) DrawRect(left, 10, left + 30 * band.units, 20, band.colour, 1);
 }

@@ -3,10 +3,12 @@
 #include "stage/stage_items.h"
 
 #include "platform.h"
+#include "shell/content_path.h"
 #include "stage/player.h"
 #include "stage/player_movement.h"
 #include "stage/stage_data.h"
 #include "stage/tile_map.h"
+#include "stage/tile_moves.h"
 
 int32_t itemGraph[kItemSlots] = {};
 int32_t itemWidth[kItemSlots] = {};
@@ -19,11 +21,6 @@ namespace {
 // The save point's cells are 36 x 36; its touch area is measured from that size.
 constexpr int32_t kSavePointSize = 36;
 
-// Results of the horizontal move.
-constexpr int32_t kStopped = 0;
-constexpr int32_t kMoved = 1;
-constexpr int32_t kHeld = 2;
-
 // The picture slot of an item kind.
 int32_t SlotOfKind(int32_t kind) {
   if (kind >= -100) return -kind;
@@ -31,8 +28,8 @@ int32_t SlotOfKind(int32_t kind) {
   return -196 - kind;
 }
 
-void LoadItemPicture(int32_t slot, const char* path) {
-  itemGraph[slot] = LoadImageFromFile(path, 0);
+void LoadItemPicture(int32_t slot, const char* name) {
+  itemGraph[slot] = LoadImageFromFile(ContentPath(name).c_str(), 0);
   int w = 0, h = 0;
   if (QueryImageSize(itemGraph[slot], &w, &h) != 0) w = h = 0;
   itemWidth[slot] = w;
@@ -58,27 +55,27 @@ void LoadItemPictures(int32_t type, int32_t slot) {
   switch (type) {
     case ItemBlockHp:
     case ItemBlockSp:
-      LoadItemPicture(slot, "./sozai/ibrock.png");
+      LoadItemPicture(slot, "ibrock.png");
       break;
     case ItemHpPickup:
-      LoadItemPicture(slot, "./sozai/apple.png");
+      LoadItemPicture(slot, "apple.png");
       break;
     case ItemSpPickup:
-      LoadItemPicture(slot, "./sozai/parfa1.png");
+      LoadItemPicture(slot, "parfa1.png");
       break;
     case ItemSavePoint:
-      LoadImageTiles("./sozai/mahoujin.png", 4, 2, 2, 36, 36, &itemGraph[5], 0);
-      LoadImageTiles("./sozai/mahoujin2.png", 4, 2, 2, 36, 36, &itemGraph[9], 0);
+      LoadImageTiles(ContentPath("mahoujin.png").c_str(), 4, 2, 2, 36, 36, &itemGraph[5], 0);
+      LoadImageTiles(ContentPath("mahoujin2.png").c_str(), 4, 2, 2, 36, 36, &itemGraph[9], 0);
       itemWidth[5] = kSavePointSize;
       itemHeight[5] = kSavePointSize;
       break;
     case ItemEventMarker:
     case ItemEventTrigger:
-      LoadItemPicture(slot, "./sozai/eventob.png");
+      LoadItemPicture(slot, "eventob.png");
       break;
     case ItemGoal:
-      LoadItemPicture(15, "./sozai/goal1.png");
-      LoadItemPicture(16, "./sozai/goal2.png");
+      LoadItemPicture(15, "goal1.png");
+      LoadItemPicture(16, "goal2.png");
       break;
   }
 }
@@ -91,15 +88,21 @@ void PlaceItem(StageItem* item, int32_t x, int32_t y) {
   item->fy = static_cast<float>(y);
 }
 
-// The player's box against the item's inner box (its picture less a margin).
+// The player's body against the item's inner box (its picture less a margin).
 bool TouchesInner(const PlayerState* player, const StageItem* item) {
-  const int32_t left = player->x + 3;
-  const int32_t top = player->y + 2;
-  const int32_t right = player->x + player->width[player->pose];
-  const int32_t bottom = player->y + player->height[player->pose];
   const int32_t ix = item->x, iy = item->y;
   const int32_t w = itemWidth[item->slot], h = itemHeight[item->slot];
-  return left < ix + w - 5 && right > ix + 5 && top < iy + h - 3 && bottom > iy + 5;
+  return BodyOverlaps(player, ix + 5, iy + 5, ix + w - 5, iy + h - 3);
+}
+
+// Items keep whole pixels and know no special tiles: spikes, conveyors and doors are walls to them from
+// the side, though a conveyor underneath carries them.
+constexpr TileRules kItemRules = {.dropsFraction = true, .ridesConveyors = true, .outsideStops = true};
+
+TileMover MoverOf(StageItem* item) {
+  const int32_t w = itemWidth[item->slot], h = itemHeight[item->slot];
+  return {&item->fx, &item->fy, &item->x,     &item->y,      0,        w,         h / 2,
+          w / 2,     h,         itemMapWidth, itemMapHeight, item->vx, kItemRules};
 }
 
 }  // namespace
@@ -166,7 +169,7 @@ void UpdateStageItem(StageItem* item, const StageData* stage) {
       item->vy = item->fallSpeed;
       MoveStageItemY(item, item->vy, stage);
       // The apple turns at walls and at the map's ends.
-      if (MoveStageItemX(item, item->vx, stage) == kStopped) item->vx = -item->vx;
+      if (MoveStageItemX(item, item->vx, stage) == kMoveStopped) item->vx = -item->vx;
       if (item->life > 1200) item->life = -2;
       break;
     case ItemSpPickup:
@@ -204,20 +207,16 @@ int32_t TouchStageItem(PlayerState* player, StageItem* item) {
   switch (item->type) {
     case ItemHpPickup:
     case ItemSpPickup:
-      if (!TouchesInner(player, item)) return 0;
+      if (!TouchesInner(player, item)) return kTouchNothing;
       ApplyPickup(player, item->type);
       item->life = -2;
-      return 1;
+      return kTouchActed;
     case ItemSavePoint: {
-      if (item->slot >= item->baseSlot + 4) return 0;
+      if (item->slot >= item->baseSlot + 4) return kTouchNothing;
       // The save point answers to a box larger than its picture.
-      const int32_t left = player->x + 3;
-      const int32_t top = player->y + 2;
-      const int32_t right = player->x + player->width[player->pose];
-      const int32_t bottom = player->y + player->height[player->pose];
       const int32_t ix = item->x, iy = item->y;
       const int32_t s = kSavePointSize;
-      if (left < ix + s + 5 && right > ix - 3 && top < iy + s + 5 && bottom > iy - 3) {
+      if (BodyOverlaps(player, ix - 3, iy - 3, ix + s + 5, iy + s + 5)) {
         item->slot = item->baseSlot + 4;
         item->life = 1;
         player->savePointReached = 1;
@@ -226,18 +225,18 @@ int32_t TouchStageItem(PlayerState* player, StageItem* item) {
         player->saveHp = static_cast<int32_t>(player->hp);
         player->saveSp = player->sp;
       }
-      return 1;
+      return kTouchActed;
     }
     case ItemEventMarker:
-      if (!TouchesInner(player, item)) return 0;
+      if (!TouchesInner(player, item)) return kTouchNothing;
       item->life = -2;
-      return 1;
+      return kTouchActed;
     case ItemGoal:
-      if (!TouchesInner(player, item)) return 0;
+      if (!TouchesInner(player, item)) return kTouchNothing;
       item->life = -2;
-      return 2;
+      return kTouchGoal;
     default:
-      return 0;
+      return kTouchNothing;
   }
 }
 
@@ -254,90 +253,22 @@ int32_t BreakItemBlock(StageItem* item) {
 }
 
 int32_t MoveStageItemX(StageItem* item, float dx, const StageData* stage) {
-  const float target = item->fx + dx;
-  // Going left the probe is the item's left column; going right, the column just right of it.
-  const int32_t e = dx < 0 ? 0 : itemWidth[item->slot];
-  if (target <= 0 || target + e >= itemMapWidth) return kStopped;
-  const int32_t py = item->y + itemHeight[item->slot] / 2;
-  const int32_t probeX = static_cast<int32_t>(target + e);
-  // A probe left of or above the map stops the item like the map's edges do.
-  if (probeX < 0 || py < 0) return kStopped;
-  const int32_t code = QueryMapTile(probeX, py, 0, 0, stage);
-
-  if (code == 1) {
-    // Items keep whole pixels.
-    item->x = static_cast<int32_t>(target);
-    item->fx = static_cast<float>(item->x);
-    return kMoved;
-  }
-  // Items know no special tiles: spikes, conveyors and doors are walls to them.
-  if (static_cast<int32_t>(target) == item->x) return kHeld;
-  float cur = target;
-  for (;;) {
-    if (dx < 0) {
-      cur += 1.0f;
-    } else {
-      cur -= 1.0f;
-    }
-    if (QueryMapTile(static_cast<int32_t>(cur + e), py, 0, 0, stage) == 1) {
-      item->fx = cur;
-      item->x = static_cast<int32_t>(cur);
-      return kStopped;
-    }
-    if (cur == item->x) return kStopped;
-    if (static_cast<int32_t>(cur) == item->x) return kHeld;
-  }
+  const TileMove move = MoveOnMapX(MoverOf(item), dx, stage);
+  return move.result == kMoveHeldAtWall ? kMoveHeld : move.result;
 }
 
 int32_t MoveStageItemY(StageItem* item, float dy, const StageData* stage) {
-  float d = dy;
-  if (d < -stage->tileH) d = static_cast<float>(-stage->tileH);
-  if (d > stage->tileH) d = static_cast<float>(stage->tileH);
-  const float target = item->fy + d;
-  const int32_t e = d < 0 ? 0 : itemHeight[item->slot];
-  if (target < 0) {
-    item->y = 0;
-    return 1;
+  const TileMove move = MoveOnMapY(MoverOf(item), dy, stage);
+  switch (move.result) {
+    case kMoveFellOut:
+      // Fallen out of the map: no longer drawn, still updated.
+      item->active = 0;
+      return kMoveStopped;
+    case kMoveOnTopLine:
+      return kMoveDone;
+    default:
+      return move.result;
   }
-  const float probe = target + e;
-  if (probe <= 0) return 1;
-  if (probe >= itemMapHeight) {
-    // Fallen out of the map: no longer drawn, still updated.
-    item->active = 0;
-    return 0;
-  }
-  const int32_t probeX = item->x + itemWidth[item->slot] / 2;
-  const int32_t code = QueryMapTile(probeX, static_cast<int32_t>(probe), item->fy, d, stage);
-
-  // Conveyors carry what lies on them.
-  if (ConveyorPush(code) != 0) MoveStageItemX(item, static_cast<float>(ConveyorPush(code)), stage);
-
-  if (code == 1) {
-    item->fy = target;
-    item->y = static_cast<int32_t>(target);
-    return 1;
-  }
-  if (static_cast<int32_t>(target) != item->y) {
-    float cur = target;
-    for (;;) {
-      if (d < 0) {
-        cur += 1.0f;
-      } else {
-        cur -= 1.0f;
-      }
-      // Once the top edge has held y at 0 while fy stayed further down, an upward back-off walks away
-      // from y; below the map every row is blocked, so it ends there.
-      if (cur + e >= itemMapHeight) break;
-      const int32_t x = item->x + itemWidth[item->slot] / 2;
-      if (QueryMapTile(x, static_cast<int32_t>(cur + e), item->fy, d, stage) == 1) {
-        item->y = static_cast<int32_t>(cur);
-        item->fy = static_cast<float>(item->y);
-        break;
-      }
-      if (static_cast<int32_t>(cur) == item->y) break;
-    }
-  }
-  return d >= 0 ? 0 : -1;
 }
 
 void ResetItemPictures() {

@@ -41,10 +41,17 @@ extern int32_t itemMapHeight;
 
 StageItem CreateStageItem(StageData* stage, int32_t x, int32_t y, int32_t kind);
 void UpdateStageItem(StageItem* item, const StageData* stage);
-// 0 no effect, 1 the item acted, 2 the goal was touched.
+// What a touch did.
+enum : int32_t {
+  kTouchNothing = 0,
+  kTouchActed = 1,  // a pickup taken, a marker touched, or a save point not yet reached
+  kTouchGoal = 2,
+};
 int32_t TouchStageItem(PlayerState* player, StageItem* item);
 // The kind of the pickup a broken item block releases (-101, -102), or 0.
 int32_t BreakItemBlock(StageItem* item);
+// The moves answer as the player's do (stage/player_movement.h); a vertical move that would end exactly on
+// the map's top line counts as done.
 int32_t MoveStageItemX(StageItem* item, float dx, const StageData* stage);
 int32_t MoveStageItemY(StageItem* item, float dy, const StageData* stage);
 

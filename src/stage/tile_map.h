@@ -1,4 +1,4 @@
-// The tile map's collision query, and the drawing of the map and of the time gauge.
+// The tile map's collision query and what its codes mean to the movers.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,3 @@ inline int32_t ConveyorPush(int32_t code) {
   if (id >= 211 && id <= 215) return -(id - 210);
   return 0;
 }
-
-int32_t DrawStage(const StageData* stage, int32_t camX, int32_t camY);
-int32_t DrawTimeGauge(const StageData* stage, int32_t frameCount);

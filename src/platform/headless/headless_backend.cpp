@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "headless.h"
 #include "platform.h"
+#include "sound_files.h"
 
 namespace {
 
@@ -37,19 +38,6 @@ const HeadlessStep* StepForFrame(int frame) {
     first += step.count;
   }
   return nullptr;
-}
-
-// Whether the file's first bytes are those of a sound we can play: WAV, Ogg or MP3.
-bool LooksLikeSound(const char* path) {
-  FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  unsigned char head[12] = {};
-  size_t got = std::fread(head, 1, sizeof head, file);
-  std::fclose(file);
-  if (got >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) return true;
-  if (got >= 4 && std::memcmp(head, "OggS", 4) == 0) return true;
-  if (got >= 3 && std::memcmp(head, "ID3", 3) == 0) return true;
-  return got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
 }
 
 HeadlessSound* FindSound(int sound) {
@@ -159,7 +147,7 @@ int ReadInputBits(int) {
 int IsKeyDown(int keyCode) { return keyCode == kKeyEscape && state.escapeDown ? 1 : 0; }
 
 int LoadSound(const char* path, int, int) {
-  if (!path || !LooksLikeSound(path)) return -1;
+  if (!path || !LooksLikeSoundFile(path)) return -1;
   const char* slash = std::strrchr(path, '/');
   state.sounds.push_back({slash ? slash + 1 : path, 255});
   return static_cast<int>(state.sounds.size());

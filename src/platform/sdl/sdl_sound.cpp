@@ -12,6 +12,7 @@
 
 #include "platform.h"
 #include "sdl_backend.h"
+#include "sound_files.h"
 #include "sound_volume.h"
 
 namespace {
@@ -44,24 +45,6 @@ int musicHandle = 0;
 Sound* FindSound(int handle) {
   if (handle < 1 || handle > static_cast<int>(sounds.size())) return nullptr;
   return &sounds[handle - 1];
-}
-
-// What the first bytes of a WAV, Ogg or MP3 file (with or without an ID3 tag) look like.
-bool LooksLikeSound(const unsigned char* head, size_t size) {
-  if (size >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) return true;
-  if (size >= 4 && std::memcmp(head, "OggS", 4) == 0) return true;
-  if (size >= 3 && std::memcmp(head, "ID3", 3) == 0) return true;
-  return size >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
-}
-
-// Whether the file can be read and looks like a sound file.
-bool ProbeSoundFile(const char* path) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  unsigned char head[12];
-  const size_t got = std::fread(head, 1, sizeof head, file);
-  std::fclose(file);
-  return LooksLikeSound(head, got);
 }
 
 // Whether the sound is long enough to be streamed as music. Opening it as music reads its headers
@@ -157,7 +140,7 @@ void PauseAudio(bool paused) {
 // Without an audio device a sound still loads when its file is there and looks like a sound, so
 // that the game's handles are the same; it then plays as nothing.
 int LoadSound(const char* path, int copies, int /*unused*/) {
-  if (!path || !ProbeSoundFile(path)) return -1;
+  if (!path || !LooksLikeSoundFile(path)) return -1;
   Sound sound;
   sound.streamed = audioOpen && IsLongSound(path);
   if (sound.streamed) {

@@ -1,5 +1,5 @@
 // The menu rules: cursor movement on fresh presses, and the drawing of the rows and the arrow.
-#include "stage/menu.h"
+#include "shell/menu.h"
 
 #include "platform.h"
 #include "shell/key_counters.h"

@@ -1,0 +1,36 @@
+// Whole files in memory, read in chunks with the size held to a limit.
+#include "file_reading.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+bool ReadWholeFile(const char* path, size_t maxBytes, std::vector<unsigned char>* bytes) {
+  if (path == nullptr) return false;
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<unsigned long long>(info.st_size) > maxBytes) {
+    close(fd);
+    return false;
+  }
+  bytes->clear();
+  bytes->reserve(static_cast<size_t>(info.st_size));
+  unsigned char chunk[65536];
+  for (;;) {
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    // A file that grows while it is read past the limit is refused as well.
+    if (got < 0 || bytes->size() + static_cast<size_t>(got) > maxBytes) {
+      close(fd);
+      return false;
+    }
+    if (got == 0) break;
+    bytes->insert(bytes->end(), chunk, chunk + got);
+  }
+  close(fd);
+  return true;
+}
