@@ -148,25 +148,17 @@ TEST_F(EnemyBehaviour, ChickTakesOffAndBobsAlongAPixelAFrame) {
   EXPECT_EQ(chick.x, 600);
   EXPECT_EQ(chick.airborne, 1);
 
-  // In the air its fall speed is the cosine of the frame count in tens, a step each ten frames.
-  const struct {
-    int32_t from, to;
-    float vy;
-  } tens[] = {{1, 9, 1.0f},
-              {10, 19, static_cast<float>(std::cos(1.0))},
-              {20, 29, static_cast<float>(std::cos(2.0))},
-              {30, 39, static_cast<float>(std::cos(3.0))}};
-  for (const auto& t : tens) {
-    for (int32_t f = t.from; f <= t.to; ++f) {
-      SCOPED_TRACE(f);
-      ASSERT_EQ(chick.frameCounter, f);
-      const int32_t x = chick.x;
-      Step(&chick);
-      EXPECT_EQ(chick.vy, t.vy);
-      EXPECT_EQ(chick.vx, -1.0f);
-      EXPECT_EQ(chick.x, x - 1);
-      EXPECT_EQ(chick.airborne, 1);
-    }
+  // In the air its fall speed is the cosine of the frame count over ten, a tenth of a radian more each
+  // frame (not a step every ten frames).
+  for (int32_t f = 1; f <= 39; ++f) {
+    SCOPED_TRACE(f);
+    ASSERT_EQ(chick.frameCounter, f);
+    const int32_t x = chick.x;
+    Step(&chick);
+    EXPECT_EQ(chick.vy, static_cast<float>(std::cos(f / 10.0)));
+    EXPECT_EQ(chick.vx, -1.0f);
+    EXPECT_EQ(chick.x, x - 1);
+    EXPECT_EQ(chick.airborne, 1);
   }
 
   // It turns at a wall.

@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "scenes/title_scene.h"
 #include "shell/shared_resources.h"
+#include "stage/attacks/attack.h"
 #include "stage/enemies.h"
 #include "stage/play_scene.h"
 #include "stage/player.h"
@@ -73,6 +74,7 @@ int RunProgram(PlayerState* player, const ProgramStart& start) {
   // Pictures loaded on first use belong to this run of the platform.
   ResetItemPictures();
   ResetEnemyTables();
+  ResetAttackTables();
   SelectDrawTarget(-2);
   DrawTextAt(260, 240, "ロード中...少々お待ち下さい", PackColor(128, 128, 128), 0);
   PresentFrame();

@@ -319,9 +319,10 @@ int32_t UpdateEnemy(Enemy* enemy, PlayerState* player, const StageData* stage) {
     GroundStep(enemy, v);
     TimerStep(enemy);
   } else if (g == 2) {
-    // The chick bobs along in the air a pixel per frame.
+    // The chick bobs along in the air a pixel per frame, its fall speed turning a tenth of a radian a
+    // frame.
     enemy->vx = Sign(enemy);
-    enemy->vy = static_cast<float>(std::cos(enemy->frameCounter / 10));
+    enemy->vy = static_cast<float>(std::cos(enemy->frameCounter / 10.0));
   }
   ActionStep(enemy, v);
   FallAndMove(enemy, stage);

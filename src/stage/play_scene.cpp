@@ -8,6 +8,7 @@
 #include "shell/key_counters.h"
 #include "shell/scene_loop.h"
 #include "shell/shared_resources.h"
+#include "stage/play_attacks.h"
 #include "stage/player.h"
 #include "stage/player_movement.h"
 #include "stage/stage_data.h"
@@ -34,9 +35,11 @@ int32_t ClearStage(PlayerState* player, PlayScene* scene) {
   return 1;
 }
 
-// The release on the way out: the item list, the enemy list, then the stage record's memory.
+// The release on the way out: the item list, the attack list, the enemy list, then the stage record's
+// memory.
 void ReleasePlayScene(PlayScene* scene) {
   std::vector<StageItem>().swap(scene->items);
+  std::vector<Attack>().swap(scene->attacks);
   std::vector<Enemy>().swap(scene->enemies);
   FreeStage(&scene->stage);
 }
@@ -163,6 +166,7 @@ void DrawPlayFrame(PlayScene* scene, PlayerState* player) {
   DrawEnemies(scene);
   if (scene->stage.timed) DrawTimeGauge(&scene->stage, scene->frameCount);
   DrawItems(scene);
+  DrawAttacks(scene);
   DrawStatusBars(player);
   if (player->hp > 0) {
     DrawPlayer(player, scene->camX, scene->camY);
@@ -248,16 +252,17 @@ PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
   const PlayerSnapshot snapshot = TakeSnapshot(player);
   UpdateEnemies(scene, player);
   UpdateItems(scene);
+  UpdateAttacks(scene, player);
   UpdateCamera(scene, snapshot.x, snapshot.y);
   ActivateObjects(scene, snapshot.x);
-  // Without attacks yet a request makes nothing; each request is used once. The enemies' requests wait
-  // as well; each enemy clears its own at its next update.
-  scene->attackRequest = 0;
+  CreatePlayerAttack(scene, player, snapshot.facingLeft, snapshot.x, snapshot.y, snapshot.width);
+  CreateEnemyAttacks(scene, player);
   ResolveBodyContact(scene, player);
   if (TouchItems(scene, player)) {
     ClearStage(player, scene);
     return kFrameCleared;
   }
+  ResolveAttackHits(scene, player);
   DrawPlayFrame(scene, player);
   // Escape ends the program at once.
   if (IsKeyDown(kKeyEscape) == 1) ExitProgram(0);

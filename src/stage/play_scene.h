@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "stage/attacks/attack.h"
 #include "stage/enemies.h"
 #include "stage/stage_data.h"
 #include "stage/stage_items.h"
@@ -15,6 +16,7 @@ struct PlayScene {
   StageData stage;
   std::vector<Enemy> enemies;
   std::vector<StageItem> items;
+  std::vector<Attack> attacks;
   int32_t activeEnemies = 0;
   int32_t activeItems = 0;
   int32_t spawnCursor = 0;
