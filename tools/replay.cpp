@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,13 +19,17 @@
 #include "frame.h"
 #include "headless.h"
 #include "shell/scene_loop.h"
+#include "stage/play_scene.h"
 #include "stage/player.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: perukatora-replay --dir DIR [--input FILE] [--frames N] [--scene S] [--stage N]\n"
-    "                         [--shot N:PATH]... [--trace PATH] [--quiet] [--bench]\n";
+    "                         [--player NAME=VALUE,...] [--shot N:PATH]... [--trace PATH] [--quiet]\n"
+    "                         [--bench]\n"
+    "  --player sets the player's values when the first stage starts: hp, maxHp, sp, maxSp,\n"
+    "  attackPower (numbers) and skill (0 to 3).\n";
 
 struct Options {
   std::string dir;
@@ -34,6 +39,7 @@ struct Options {
   int scene = 0, stage = 1;
   std::map<long, std::vector<std::string>> shots;
   std::string trace;
+  std::vector<std::pair<std::string, float>> playerValues;
   bool quiet = false;
   bool bench = false;
 };
@@ -45,6 +51,49 @@ bool ParseNumber(const char* text, long low, long high, long* out) {
   if (errno != 0 || end == text || *end != '\0' || value < low || value > high) return false;
   *out = value;
   return true;
+}
+
+// The player's values a run starts a stage with, as a player would have them at that point of the game.
+float* PlayerValue(PlayerState* player, const std::string& name) {
+  if (name == "hp") return &player->hp;
+  if (name == "maxHp") return &player->maxHp;
+  if (name == "sp") return &player->sp;
+  if (name == "maxSp") return &player->maxSp;
+  if (name == "attackPower") return &player->attackPower;
+  return nullptr;
+}
+
+bool ParsePlayerValues(const std::string& text, std::vector<std::pair<std::string, float>>* out) {
+  std::stringstream list(text);
+  std::string item;
+  PlayerState probe{};
+  while (std::getline(list, item, ',')) {
+    const size_t equals = item.find('=');
+    if (equals == std::string::npos) return false;
+    const std::string name = item.substr(0, equals);
+    const std::string value = item.substr(equals + 1);
+    char* end = nullptr;
+    errno = 0;
+    const float number = std::strtof(value.c_str(), &end);
+    if (value.empty() || errno != 0 || *end != '\0' || !std::isfinite(number) || number < 0) return false;
+    if (name == "skill") {
+      if (number != 0 && number != 1 && number != 2 && number != 3) return false;
+    } else if (PlayerValue(&probe, name) == nullptr) {
+      return false;
+    }
+    out->emplace_back(name, number);
+  }
+  return !out->empty();
+}
+
+void ApplyPlayerValues(PlayerState* player, const std::vector<std::pair<std::string, float>>& values) {
+  for (const auto& [name, value] : values) {
+    if (name == "skill") {
+      player->skill = static_cast<int32_t>(value);
+    } else {
+      *PlayerValue(player, name) = value;
+    }
+  }
 }
 
 bool ParseArguments(int argc, char** argv, Options* options, std::string* error) {
@@ -84,6 +133,11 @@ bool ParseArguments(int argc, char** argv, Options* options, std::string* error)
       }
       options->stage = static_cast<int>(number);
       options->haveStage = true;
+    } else if (arg == "--player") {
+      if (!ParsePlayerValues(argv[++i], &options->playerValues)) {
+        *error = "--player needs NAME=VALUE,... with names hp, maxHp, sp, maxSp, attackPower, skill";
+        return false;
+      }
     } else if (arg == "--shot") {
       const std::string value = argv[++i];
       const size_t colon = value.find(':');
@@ -154,6 +208,23 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
+// The lengths of the play scene's three lists and the first boss's hit points (-1 without a boss).
+std::string SceneFields() {
+  const PlayScene* scene = RunningPlayScene();
+  if (scene == nullptr) return ",\"enemies\":0,\"attacks\":0,\"items\":0,\"bossHp\":-1";
+  float bossHp = -1.0f;
+  for (const Enemy& enemy : scene->enemies) {
+    if (enemy.isBoss) {
+      bossHp = enemy.hp;
+      break;
+    }
+  }
+  char buffer[160];
+  std::snprintf(buffer, sizeof buffer, ",\"enemies\":%zu,\"attacks\":%zu,\"items\":%zu,\"bossHp\":%.9g",
+                scene->enemies.size(), scene->attacks.size(), scene->items.size(), bossHp);
+  return buffer;
+}
+
 std::string TraceLine(int frame, const PlayerState& p, const std::vector<std::string>& sounds) {
   char buffer[1024];
   std::snprintf(buffer, sizeof buffer,
@@ -166,9 +237,8 @@ std::string TraceLine(int frame, const PlayerState& p, const std::vector<std::st
                 p.invincible, p.actionLock, p.inMap, p.savePointReached);
   std::string line = buffer;
   for (size_t i = 0; i < sounds.size(); ++i) line += (i ? "," : "") + JsonString(sounds[i]);
-  std::snprintf(buffer, sizeof buffer, "],\"hash\":\"%016llx\"}\n",
-                static_cast<unsigned long long>(HashFrame()));
-  return line + buffer;
+  std::snprintf(buffer, sizeof buffer, "],\"hash\":\"%016llx\"", static_cast<unsigned long long>(HashFrame()));
+  return line + buffer + SceneFields() + "}\n";
 }
 
 }  // namespace
@@ -219,7 +289,13 @@ int main(int argc, char** argv) {
   bool shotFailed = false;
   HeadlessReset();
   HeadlessSetInput(std::move(steps));
+  bool playerValuesSet = options.playerValues.empty();
   HeadlessSetPresentHook([&](int frame) {
+    // Set once the first stage is set up, before its first frame of play.
+    if (!playerValuesSet && RunningPlayScene() != nullptr) {
+      ApplyPlayerValues(&player, options.playerValues);
+      playerValuesSet = true;
+    }
     if (trace) {
       std::vector<std::string> started;
       const std::vector<HeadlessSoundEvent>& log = HeadlessSoundLog();

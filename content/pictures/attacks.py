@@ -631,6 +631,14 @@ def wind_sheet():
 
 # --------------------------------------------------------------------------------- the whole set
 
+def landing_shot(img, w, h):
+    """A thrown fire or ice keeps its picture's top-left where it lands and burns or freezes there as a
+    cell of its ground sheet: so its picture has the cell's size, the shot at the bottom middle."""
+    out = kit.new(w, h)
+    out.alpha_composite(img, ((w - img.width) // 2, h - img.height - 2))
+    return out
+
+
 def pictures():
     rainbow = [rgb(c) for c in ("#ff4a4a", "#ff9a2a", "#ffe02a", "#6ae03a", "#2ad0c0", "#3a8aff",
                                 "#8a5aff", "#ff5ad0")]
@@ -639,9 +647,9 @@ def pictures():
         "tama1.png": pellet(),
         "tama2.png": homing_orb(),
         "tama3long2.png": beam(240, 14, rgb("#6a2ab0"), rgb("#c080ff")),
-        "honoo.png": fireball(24),
+        "honoo.png": landing_shot(fireball(24), 96, 80),
         "honooanime.png": ground_fire_sheet(),
-        "koori.png": ice_shot(),
+        "koori.png": landing_shot(ice_shot(), 96, 96),
         "koorianime.png": ice_ground_sheet(),
         "syake.png": salmon(),
         "mahoujinA.png": standing_circle(rgb("#5ae07a"), rgb("#2aa04a"), rgb("#d0ffd8"), "diamond"),

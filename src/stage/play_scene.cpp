@@ -269,8 +269,23 @@ PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
   return kFrameGoesOn;
 }
 
+namespace {
+const PlayScene* runningScene = nullptr;
+
+// Marks a play scene as the one in progress for as long as its call runs.
+struct RunningSceneMark {
+  explicit RunningSceneMark(const PlayScene* scene) { runningScene = scene; }
+  ~RunningSceneMark() { runningScene = nullptr; }
+  RunningSceneMark(const RunningSceneMark&) = delete;
+  RunningSceneMark& operator=(const RunningSceneMark&) = delete;
+};
+}  // namespace
+
+const PlayScene* RunningPlayScene() { return runningScene; }
+
 int32_t PlayStage(PlayerState* player) {
   PlayScene scene;
+  const RunningSceneMark mark(&scene);
   SetUpPlayScene(&scene, player);
   for (;;) {
     if (PresentFrame() != 0 || PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) {

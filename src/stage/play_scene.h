@@ -32,6 +32,8 @@ struct PlayScene {
 enum PlayFrameResult { kFrameGoesOn, kFrameCleared };
 
 int32_t PlayStage(PlayerState* player);
+// The play scene in progress, or nullptr outside it: for the tools that watch a run.
+const PlayScene* RunningPlayScene();
 
 // The set-up: loads the stage of stageNumber, places the player at its start, builds its objects and
 // starts its music.
