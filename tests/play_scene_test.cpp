@@ -114,6 +114,8 @@ TEST_F(PlayScenes, TheGoalClearsTheStageWithTheMaximaBack) {
   Load("96 352 1211\r\n");
   player.hp = 4;
   player.savePointReached = 1;
+  // The clear's letters whirl in for 181 frames, then a press of Z ends the wait.
+  HeadlessSetInput(test::Script("185 -\n1 Z\n"));
   PlayFrameResult result = kFrameGoesOn;
   for (int frame = 0; frame < 60 && result == kFrameGoesOn; ++frame) result = Frame();
   EXPECT_EQ(result, kFrameCleared);

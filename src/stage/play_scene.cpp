@@ -8,7 +8,12 @@
 #include "shell/key_counters.h"
 #include "shell/scene_loop.h"
 #include "shell/shared_resources.h"
+#include "shell/menu.h"
+#include "stage/frozen_scene.h"
+#include "stage/in_play_menus.h"
+#include "stage/in_stage_dialogue.h"
 #include "stage/play_attacks.h"
+#include "stage/stage_clear_effect.h"
 #include "stage/player.h"
 #include "stage/player_movement.h"
 #include "stage/stage_data.h"
@@ -17,10 +22,12 @@
 
 namespace {
 
-// The clear: the music stops, the player gets its maxima back and leaves the map; the scene loop goes on
-// with the stage's next scene and story index.
-int32_t ClearStage(PlayerState* player, PlayScene* scene) {
+// The clear: the clear sound over the frozen scene's letters until the player confirms, then the music
+// stops and the player gets its maxima back and leaves the map; the scene loop goes on with the stage's
+// next scene and story index.
+void ClearStage(PlayerState* player, PlayScene* scene) {
   StartSound(soundStageClear, kPlayOnce, 1);
+  PlayStageClear(scene, player);
   sceneId = scene->stage.nextScene;
   stageNumber = scene->stage.nextStage;
   StopSound(scene->stage.bgm);
@@ -32,7 +39,22 @@ int32_t ClearStage(PlayerState* player, PlayScene* scene) {
   player->invincible = 0;
   player->actionLock = 0;
   player->savePointReached = 0;
-  return 1;
+  // A player cleared while lying fallen out of the map would touch nothing in the next stage.
+  player->inMap = 1;
+}
+
+// The stage is cleared in the middle of the frame; the rest of the frame does not run.
+PlayFrameResult LeaveCleared(PlayScene* scene, PlayerState* player) {
+  ClearStage(player, scene);
+  return kFrameCleared;
+}
+
+// Back to the title: the scene loop resets the player record.
+void LeaveToTitle(PlayerState* player, PlayScene* scene) {
+  player->hp = player->maxHp;
+  player->savePointReached = 0;
+  sceneId = SceneReset;
+  StopSound(scene->stage.bgm);
 }
 
 // The release on the way out: the item list, the attack list, the enemy list, then the stage record's
@@ -44,9 +66,69 @@ void ReleasePlayScene(PlayScene* scene) {
   FreeStage(&scene->stage);
 }
 
+// A new attempt from the stage's objects: the lists built anew, the counters and the clock at 0.
+void RebuildAttempt(PlayScene* scene, PlayerState* player) {
+  ResetStageObjects(player, &scene->attacks, &scene->enemies, &scene->items, &scene->stage);
+  scene->spawnCursor = 0;
+  scene->activeEnemies = 0;
+  scene->activeItems = 0;
+  scene->frameCount = 0;
+  scene->deathFrames = 0;
+}
+
+// A new attempt puts the player at a place, standing still and free to act, falling onto the ground.
+void PlacePlayerAt(PlayerState* player, int32_t x, int32_t y) {
+  player->x = x;
+  player->fx = static_cast<float>(x);
+  player->y = y;
+  player->fy = static_cast<float>(y);
+  player->vx = player->vy = 0.0f;
+  player->invincible = 0;
+  player->actionLock = 0;
+  player->airborne = 1;
+}
+
+// The restart: the stage from its start with full hit and skill points. Fired events, the save point
+// reached, the maxima and the music stay.
+void RestartStage(PlayScene* scene, PlayerState* player) {
+  RebuildAttempt(scene, player);
+  player->hp = player->maxHp;
+  player->sp = player->maxSp;
+  PlacePlayerAt(player, scene->stage.startX, scene->stage.startY);
+  player->inMap = 1;
+}
+
+// The resume: the stage from the last save point, with the hit and skill points stored there.
+void ResumeAtSavePoint(PlayScene* scene, PlayerState* player) {
+  RebuildAttempt(scene, player);
+  PlacePlayerAt(player, player->saveX, player->saveY);
+  player->hp = static_cast<float>(player->saveHp);
+  player->sp = player->saveSp;
+}
+
+// How a frame ends after its drawing.
+enum FrameEnd { kEndNormally, kEndNewAttempt, kEndToTitle };
+
+// Carries out a choice of the pause or game-over menu that leaves the present attempt.
+FrameEnd ActOnMenuChoice(PlayScene* scene, PlayerState* player, int32_t choice, bool resumeOffered) {
+  if (resumeOffered && choice == kGameOverResume) {
+    ResumeAtSavePoint(scene, player);
+    return kEndNewAttempt;
+  }
+  if (choice == kPauseRestart) {
+    RestartStage(scene, player);
+    return kEndNewAttempt;
+  }
+  if (choice == kPauseTitle) {
+    LeaveToTitle(player, scene);
+    return kEndToTitle;
+  }
+  return kEndNormally;
+}
+
 // One frame of the death sequence, drawn in place of the player: the body lies for 59 frames, then hops
-// out of the screen; Z cuts it short.
-void DrawDeathSequence(PlayerState* player, PlayScene* scene) {
+// out of the screen, the scene fades to black and the game-over menu opens; Z cuts it short.
+FrameEnd RunDeathSequence(PlayerState* player, PlayScene* scene) {
   scene->deathFrames += 1;
   player->invincible = 0;
   if (scene->deathFrames == 2) StartSound(player->inMap == 1 ? soundDeath : soundFallDeath, kPlayOnce, 1);
@@ -56,32 +138,22 @@ void DrawDeathSequence(PlayerState* player, PlayScene* scene) {
   } else if (scene->deathFrames < 180) {
     if (IsKeyPressed(kKeyZ)) scene->deathFrames = 435;
     if (player->inMap == 1) DrawPlayerDeath(player, scene->deathFrames, scene->camX, scene->camY);
+  } else if (RunGameOverMenu(&scene->deathFrames, player->savePointReached) == 1) {
+    player->inMap = 1;
+    return ActOnMenuChoice(scene, player, menuCursor, true);
   }
+  return kEndNormally;
 }
 
 // Draws the enemies with their hit blink, runs the dying ones on, and removes the finished ones, which
 // fire their event.
 void DrawEnemies(PlayScene* scene) {
   for (int32_t i = 0; i < scene->activeEnemies;) {
-    Enemy& enemy = scene->enemies[i];
-    if (enemy.active == 1 && scene->camX - 640 < enemy.x && enemy.x < scene->camX + 640 &&
-        !(enemy.hitStun > 0 && enemy.hitStun % 12 <= 5)) {
-      const int sx = enemy.x - scene->camX + 320;
-      const int sy = enemy.y - scene->camY + 240;
-      if (enemy.facingLeft) {
-        DrawImageMirrored(sx, sy, enemyGraph[enemy.graphicId], 1);
-      } else {
-        DrawImage(sx, sy, enemyGraph[enemy.graphicId], 1);
-      }
+    const Enemy& enemy = scene->enemies[i];
+    if (enemy.active == 1 && scene->camX - 640 < enemy.x && enemy.x < scene->camX + 640) {
+      DrawEnemyPicture(enemy, scene->camX, scene->camY);
     }
-    if (enemy.frameCounter < 0) DrawDyingEnemy(&enemy, scene->camX, scene->camY);
-    if (enemy.frameCounter < -60) {
-      if (enemy.eventId >= 1) scene->stage.eventFlag[enemy.eventId - 1] = 1;
-      scene->enemies.erase(scene->enemies.begin() + i);
-      scene->activeEnemies -= 1;
-    } else {
-      i += 1;
-    }
+    if (!AdvanceDyingEnemy(scene, i)) i += 1;
   }
 }
 
@@ -159,9 +231,9 @@ void DrawItems(const PlayScene* scene) {
   }
 }
 
-// The frame's picture: the stage, the enemies, the time bar, the items, the status bars and the player
-// or its death.
-void DrawPlayFrame(PlayScene* scene, PlayerState* player) {
+// The frame's picture: the stage, the enemies, the time bar, the items, the attacks, the status bars
+// and the player or its death, which may end the attempt.
+FrameEnd DrawPlayFrame(PlayScene* scene, PlayerState* player) {
   DrawStage(&scene->stage, scene->camX, scene->camY);
   DrawEnemies(scene);
   if (scene->stage.timed) DrawTimeGauge(&scene->stage, scene->frameCount);
@@ -170,9 +242,28 @@ void DrawPlayFrame(PlayScene* scene, PlayerState* player) {
   DrawStatusBars(player);
   if (player->hp > 0) {
     DrawPlayer(player, scene->camX, scene->camY);
-  } else {
-    DrawDeathSequence(player, scene);
+    return kEndNormally;
   }
+  return RunDeathSequence(player, scene);
+}
+
+// The time-up of a timed stage plays its dialogue when the clock reaches the limit; whether it ends the
+// stage.
+bool PlayTimeUp(PlayScene* scene, PlayerState* player) {
+  const StageData& stage = scene->stage;
+  if (!stage.timed || scene->frameCount != stage.timeLimit) return false;
+  return PlayScenario(scene, player, stage.eventScenario[stage.eventCount]) == 1;
+}
+
+// Every fired event whose dialogue the player has not seen plays it, in event order; whether one of them
+// ends the stage.
+bool PlayEventDialogues(PlayScene* scene, PlayerState* player) {
+  for (int32_t i = 0; i < scene->stage.eventCount; ++i) {
+    const int32_t scenario = scene->stage.eventScenario[i];
+    if (scene->stage.eventFlag[i] != 1 || player->seen[scenario] != 0) continue;
+    if (PlayScenario(scene, player, scenario) == 1) return true;
+  }
+  return false;
 }
 
 // The camera follows the player's point but keeps the view inside the map.
@@ -184,8 +275,9 @@ int32_t FollowWithin(int32_t p, int32_t low, int32_t high) {
 
 }  // namespace
 
-void ResetStageObjects(PlayerState* player, std::vector<Enemy>* enemies, std::vector<StageItem>* items,
-                       StageData* stage) {
+void ResetStageObjects(PlayerState* player, std::vector<Attack>* attacks, std::vector<Enemy>* enemies,
+                       std::vector<StageItem>* items, StageData* stage) {
+  attacks->clear();
   enemies->clear();
   items->clear();
   itemMapWidth = MapPixelWidth(stage);
@@ -242,12 +334,13 @@ void SetUpPlayScene(PlayScene* scene, PlayerState* player) {
   player->fy = static_cast<float>(stage.startY);
   player->mapPixelW = MapPixelWidth(&stage);
   player->mapPixelH = MapPixelHeight(&stage);
-  ResetStageObjects(player, &scene->enemies, &scene->items, &stage);
+  ResetStageObjects(player, &scene->attacks, &scene->enemies, &scene->items, &stage);
   StartSound(stage.bgm, kPlayLoop, 1);
 }
 
 PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
   scene->frameCount += 1;
+  if (PlayTimeUp(scene, player)) return LeaveCleared(scene, player);
   if (player->hp != 0) scene->attackRequest = UpdatePlayer(player, &scene->stage);
   const PlayerSnapshot snapshot = TakeSnapshot(player);
   UpdateEnemies(scene, player);
@@ -255,15 +348,26 @@ PlayFrameResult RunPlayFrame(PlayScene* scene, PlayerState* player) {
   UpdateAttacks(scene, player);
   UpdateCamera(scene, snapshot.x, snapshot.y);
   ActivateObjects(scene, snapshot.x);
+  if (PlayEventDialogues(scene, player)) return LeaveCleared(scene, player);
   CreatePlayerAttack(scene, player, snapshot.facingLeft, snapshot.x, snapshot.y, snapshot.width);
   CreateEnemyAttacks(scene, player);
   ResolveBodyContact(scene, player);
-  if (TouchItems(scene, player)) {
-    ClearStage(player, scene);
-    return kFrameCleared;
-  }
+  if (TouchItems(scene, player)) return LeaveCleared(scene, player);
   ResolveAttackHits(scene, player);
-  DrawPlayFrame(scene, player);
+  if (IsKeyPressed(kKeyS)) {
+    // The frame that opens the pause draws nothing of its own and does not test Escape.
+    RunPauseMenu(player, scene);
+    return ActOnMenuChoice(scene, player, menuCursor, false) == kEndToTitle ? kFrameLeftForTitle
+                                                                            : kFrameGoesOn;
+  }
+  switch (DrawPlayFrame(scene, player)) {
+    case kEndToTitle:
+      return kFrameLeftForTitle;
+    case kEndNewAttempt:
+      return kFrameGoesOn;
+    case kEndNormally:
+      break;
+  }
   // Escape ends the program at once.
   if (IsKeyDown(kKeyEscape) == 1) ExitProgram(0);
   return kFrameGoesOn;
@@ -293,7 +397,7 @@ int32_t PlayStage(PlayerState* player) {
       ReleasePlayScene(&scene);
       return 0;
     }
-    if (RunPlayFrame(&scene, player) == kFrameCleared) {
+    if (RunPlayFrame(&scene, player) != kFrameGoesOn) {
       ReleasePlayScene(&scene);
       return 1;
     }

@@ -29,7 +29,7 @@ struct PlayScene {
 };
 
 // What a frame of play ends in.
-enum PlayFrameResult { kFrameGoesOn, kFrameCleared };
+enum PlayFrameResult { kFrameGoesOn, kFrameCleared, kFrameLeftForTitle };
 
 int32_t PlayStage(PlayerState* player);
 // The play scene in progress, or nullptr outside it: for the tools that watch a run.
@@ -46,5 +46,6 @@ void UpdateCamera(PlayScene* scene, int32_t px, int32_t py);
 void ActivateObjects(PlayScene* scene, int32_t px);
 
 // Builds the stage's enemies and items anew from its object list, inactive, in list order.
-void ResetStageObjects(PlayerState* player, std::vector<Enemy>* enemies, std::vector<StageItem>* items,
+void ResetStageObjects(PlayerState* player, std::vector<Attack>* attacks, std::vector<Enemy>* enemies,
+                       std::vector<StageItem>* items,
                        StageData* stage);
