@@ -9,6 +9,7 @@
 #include "shell/scene_loop.h"
 #include "shell/shared_resources.h"
 #include "shell/menu.h"
+#include "stage/bosses/boss.h"
 #include "stage/frozen_scene.h"
 #include "stage/in_play_menus.h"
 #include "stage/in_stage_dialogue.h"
@@ -150,6 +151,11 @@ FrameEnd RunDeathSequence(PlayerState* player, PlayScene* scene) {
 void DrawEnemies(PlayScene* scene) {
   for (int32_t i = 0; i < scene->activeEnemies;) {
     const Enemy& enemy = scene->enemies[i];
+    if (enemy.isBoss != 0) {
+      // A boss's gauge and caption stay on screen wherever it stands.
+      DrawBossHpGauge(&enemy);
+      DrawBossCaption(&enemy);
+    }
     if (enemy.active == 1 && scene->camX - 640 < enemy.x && enemy.x < scene->camX + 640) {
       DrawEnemyPicture(enemy, scene->camX, scene->camY);
     }
@@ -169,14 +175,17 @@ PlayerSnapshot TakeSnapshot(const PlayerState* player) {
   return {player->x, player->y, player->facingLeft, player->width[player->pose]};
 }
 
-// Every activated enemy that is alive takes its frame; bosses wait for their patterns and stand where
-// they were placed.
+// Every activated enemy that is alive takes its frame, a boss by its own pattern.
 void UpdateEnemies(PlayScene* scene, PlayerState* player) {
   const int32_t count = scene->activeEnemies;
   for (int32_t i = 0; i < count; ++i) {
     Enemy& enemy = scene->enemies[i];
     if (enemy.active != 1 || enemy.frameCounter < 0) continue;
-    if (enemy.isBoss == 0) UpdateEnemy(&enemy, player, &scene->stage);
+    if (enemy.isBoss != 0) {
+      UpdateBoss(&enemy, &scene->stage, player);
+    } else {
+      UpdateEnemy(&enemy, player, &scene->stage);
+    }
   }
 }
 
