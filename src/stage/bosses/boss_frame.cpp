@@ -34,8 +34,8 @@ BossFrame FrameOf(const Enemy* boss, int32_t pattern, const StageData* stage, co
           .cy = boss->y + enemyHeight[g] / 2,
           .px = player->x,
           .py = player->y,
-          .mapW = stage->tileW * stage->mapW,
-          .mapH = stage->tileH * stage->mapH,
+          .mapW = MapPixelWidth(stage),
+          .mapH = MapPixelHeight(stage),
           .gravity = enemyGravity[kFirstSlot[pattern]]};
 }
 
