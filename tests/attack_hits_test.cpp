@@ -291,6 +291,14 @@ TEST_F(AttackHits, AnAttackEndedThisFrameStillHits) {
   EXPECT_EQ(HitPlayerWithAttack(&a, &p), 1);
   EXPECT_EQ(p.hp, 49.0f);
   EXPECT_EQ(a.age, -1);
+
+  // A missile that exploded in its update this frame still hits, but stays finished: set back to 9999 it
+  // would explode again at every update while it overlaps the player.
+  Attack missile = Make(27, 40, 40, 100, 100, -2);
+  PlayerState q = PlayerWithBox({110, 110, 120, 120});
+  EXPECT_EQ(HitPlayerWithAttack(&missile, &q), 1);
+  EXPECT_EQ(q.hp, 49.0f);
+  EXPECT_EQ(missile.age, -2);
 }
 
 TEST_F(AttackHits, EnemyBoxesByKind) {

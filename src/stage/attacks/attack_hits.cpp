@@ -257,7 +257,11 @@ int32_t HitPlayerWithAttack(Attack* attack, PlayerState* player) {
   DamagePlayer(player, attack->damage);
   PushPlayer(player, attack, hit.after);
   if (hit.invincible != kKeep) player->invincible = hit.invincible;
-  if (hit.attackAge != kKeep) attack->age = hit.attackAge;
+  // A missile its update already ended (it has exploded) is not brought back to explode again.
+  const bool alreadyEnded = attack->age < 0;
+  if (hit.attackAge != kKeep && !(hit.attackAge == kExplodeNextUpdate && alreadyEnded)) {
+    attack->age = hit.attackAge;
+  }
   return 1;
 }
 
