@@ -3,6 +3,7 @@
 #include "scenes/title_scene.h"
 
 #include "platform.h"
+#include "scenes/save_screens.h"
 #include "shell/content_path.h"
 #include "shell/key_counters.h"
 #include "shell/scene_loop.h"
@@ -17,9 +18,6 @@ const MenuItem titleMenuRows[3] = {
 namespace {
 
 enum { kPhasePressKey = 0, kPhaseMenu = 1 };
-
-// The load screen is not built yet: choosing it goes back to the menu as its "back" does.
-int32_t RunLoadScreenForTitle(PlayerState*) { return 1; }
 
 }  // namespace
 
@@ -73,9 +71,9 @@ int32_t RunTitleScene(PlayerState* player) {
           return 1;
         }
         if (menuCursor == 1) {
-          const int32_t loaded = RunLoadScreenForTitle(player);
-          if (loaded == 0) return 0;
-          if (loaded == 2) {
+          const int32_t loaded = RunLoadScreen(player);
+          if (loaded == kSlotScreenQuit) return 0;
+          if (loaded == kSlotScreenDone) {
             sceneId = SceneIntermission;
             SetTintColor(255, 255, 255);
             return 1;

@@ -1,9 +1,9 @@
 // The program's start and its scene loop.
 #include "shell/scene_loop.h"
 
-#include <cstdio>
-
 #include "platform.h"
+#include "scenes/intermission_menu.h"
+#include "scenes/story_scene.h"
 #include "scenes/title_scene.h"
 #include "shell/shared_resources.h"
 #include "stage/attacks/attack.h"
@@ -19,15 +19,17 @@ namespace {
 
 using Scene = int32_t (*)(PlayerState*);
 
-// The scene each scene number runs. The story and intermission scenes are not built yet.
+// The scene each scene number from 0 to 3 runs.
 Scene SceneFor(int32_t id) {
   switch (id) {
     case SceneTitle:
       return RunTitleScene;
     case SceneStage:
       return PlayStage;
+    case SceneStory:
+      return PlayStoryScene;
     default:
-      return nullptr;
+      return RunIntermissionMenu;
   }
 }
 
@@ -56,13 +58,7 @@ int RunSceneLoop(PlayerState* player, const ProgramStart& start) {
         ShutdownPlatform();
         return 0;
       }
-      const Scene scene = SceneFor(sceneId);
-      if (!scene) {
-        std::fprintf(stderr, "perukatora: scene %d is not built yet\n", static_cast<int>(sceneId));
-        ShutdownPlatform();
-        return 0;
-      }
-      lastResult = scene(player);
+      lastResult = SceneFor(sceneId)(player);
     }
   }
 }
