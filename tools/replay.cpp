@@ -177,16 +177,14 @@ bool WriteShot(const std::string& path) {
   return ok != 0;
 }
 
+// FNV-1a over the frame's pixels, one 32-bit pixel a step (a step per byte made the trace cost more
+// than the frame it describes).
 uint64_t HashFrame() {
   uint64_t hash = 0xcbf29ce484222325ull;
   const uint32_t* pixels = FramePixels();
   for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-    uint32_t pixel = pixels[i];
-    for (int b = 0; b < 4; ++b) {
-      hash ^= pixel & 0xFF;
-      hash *= 0x100000001b3ull;
-      pixel >>= 8;
-    }
+    hash ^= pixels[i];
+    hash *= 0x100000001b3ull;
   }
   return hash;
 }
@@ -236,9 +234,15 @@ std::string TraceLine(int frame, const PlayerState& p, const std::vector<std::st
                 p.vy, p.hp, p.maxHp, p.sp, p.maxSp, p.attackPower, p.skill, p.pose, p.facingLeft, p.airborne,
                 p.invincible, p.actionLock, p.inMap, p.savePointReached);
   std::string line = buffer;
-  for (size_t i = 0; i < sounds.size(); ++i) line += (i ? "," : "") + JsonString(sounds[i]);
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    if (i > 0) line += ',';
+    line += JsonString(sounds[i]);
+  }
   std::snprintf(buffer, sizeof buffer, "],\"hash\":\"%016llx\"", static_cast<unsigned long long>(HashFrame()));
-  return line + buffer + SceneFields() + "}\n";
+  line += buffer;
+  line += SceneFields();
+  line += "}\n";
+  return line;
 }
 
 }  // namespace
