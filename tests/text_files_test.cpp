@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "headless.h"
 #include "platform.h"
 #include "text_encoding.h"
 
@@ -305,16 +306,44 @@ TEST(TextFiles, HandlesAreIndependent) {
   CloseReadFile(b);
 }
 
+// A file over the 64 MiB limit is no content file: it is reported by name as too large, never taken for
+// a missing file, and ends the program. A file of exactly the limit still opens.
+TEST(TextFiles, AFileOverTheSizeLimitIsReportedAsTooLarge) {
+  constexpr off_t kLimit = 64LL * 1024 * 1024;
+  TempFile file("");
+  const auto resize = [&](off_t size) {
+    const int fd = open(file.path().c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, size), 0);
+    close(fd);
+  };
+  resize(kLimit);
+  const int handle = OpenReadFile(file.path().c_str(), 0);
+  EXPECT_GE(handle, 1);
+  CloseReadFile(handle);
+  for (off_t size : {kLimit + 1, kLimit + 1024 * 1024}) {
+    SCOPED_TRACE(size);
+    resize(size);
+    HeadlessReset();
+    int code = -1;
+    try {
+      OpenReadFile(file.path().c_str(), 0);
+    } catch (const HeadlessExit& exit) {
+      code = exit.code;
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(HeadlessMessageBoxes(),
+              std::vector<std::string>{"error: " + file.path() +
+                                       ": the file is too large: a content file holds at most 67108864 bytes"});
+  }
+  HeadlessReset();
+}
+
 TEST(TextFiles, AFileThatFailedToOpenReadsAsEmpty) {
-  TempFile big("");
-  // Only regular files of reasonable size open: not a missing file, a directory or a huge file.
-  const int bigFd = open(big.path().c_str(), O_WRONLY);
-  ASSERT_GE(bigFd, 0);
-  ASSERT_EQ(ftruncate(bigFd, 65LL * 1024 * 1024), 0);
-  close(bigFd);
-  const std::string missing = big.dir() + "/missing.txt";
-  for (const char* path :
-       {missing.c_str(), big.dir().c_str(), big.path().c_str(), "", (const char*)nullptr}) {
+  TempFile file("");
+  // Only regular files open: not a missing file or a directory.
+  const std::string missing = file.dir() + "/missing.txt";
+  for (const char* path : {missing.c_str(), file.dir().c_str(), "", (const char*)nullptr}) {
     EXPECT_EQ(OpenReadFile(path, 0), 0) << (path ? path : "null");
   }
 

@@ -3,11 +3,15 @@
 
 PACKAGES=(cmake g++ make pkg-config python3 python3-pil libsdl2-dev libsdl2-mixer-dev libpng-dev
           libturbojpeg0-dev unifont lame vorbis-tools libgtest-dev libgmock-dev)
+# Only the fuzz build needs these: clang and its runtime, which holds libFuzzer.
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+# ensure_packages [PACKAGE...]: installs those of the packages (by default PACKAGES) that are missing.
 ensure_packages() {
   local missing=()
   local package
-  for package in "${PACKAGES[@]}"; do
+  [ $# -gt 0 ] || set -- "${PACKAGES[@]}"
+  for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$package")
     fi
@@ -30,6 +34,13 @@ build_tree() {
   shift 2
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
+}
+
+# build_fuzz_tree DIR: configures and builds the fuzz targets with clang, libFuzzer and the sanitizers.
+build_fuzz_tree() {
+  cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DPERUKATORA_SANITIZE=ON \
+    -DPERUKATORA_FUZZ=ON >/dev/null
+  cmake --build "$1" -j "$(nproc)" --target fuzz_targets
 }
 
 # install_content DIR: makes the content generated in build tree DIR available under run/sozai.

@@ -50,27 +50,35 @@ uint32_t ReadBigEndian32(const unsigned char* p) {
 // the colour-space chunks (gamma, chromaticities, sRGB intent, ICC profile, cICP) are taken out before
 // decoding, so that the decoder does not convert a file that declares, say, linear gamma. The rest of
 // the file is kept byte for byte; where the chunk layout stops making sense the remainder is kept as it
-// is and the decoder judges it.
-std::vector<unsigned char> WithoutColourSpaceChunks(const std::vector<unsigned char>& bytes) {
-  std::vector<unsigned char> kept(bytes.begin(), bytes.begin() + 8);
-  kept.reserve(bytes.size());
+// is and the decoder judges it. Only a chunk before the image data that claims more bytes than the file
+// has left refuses the file here: the decoder reads every such chunk and would fail on it as well, but
+// only after reserving all the bytes it claims, up to 2 GB for a file of a few hundred bytes.
+bool WithoutColourSpaceChunks(const std::vector<unsigned char>& bytes, std::vector<unsigned char>* kept) {
+  kept->assign(bytes.begin(), bytes.begin() + 8);
+  kept->reserve(bytes.size());
   size_t at = 8;
+  bool imageDataSeen = false;
   while (bytes.size() - at >= 12) {
     const uint64_t chunkSize = uint64_t{ReadBigEndian32(&bytes[at])} + 12;
-    if (chunkSize > bytes.size() - at) break;
     const char* type = reinterpret_cast<const char*>(&bytes[at + 4]);
+    imageDataSeen = imageDataSeen || std::memcmp(type, "IDAT", 4) == 0;
+    if (chunkSize > bytes.size() - at) {
+      if (!imageDataSeen) return false;
+      break;
+    }
     const bool colourSpace = std::memcmp(type, "gAMA", 4) == 0 || std::memcmp(type, "cHRM", 4) == 0 ||
                              std::memcmp(type, "sRGB", 4) == 0 || std::memcmp(type, "iCCP", 4) == 0 ||
                              std::memcmp(type, "cICP", 4) == 0;
-    if (!colourSpace) kept.insert(kept.end(), bytes.begin() + at, bytes.begin() + at + chunkSize);
+    if (!colourSpace) kept->insert(kept->end(), bytes.begin() + at, bytes.begin() + at + chunkSize);
     at += chunkSize;
   }
-  kept.insert(kept.end(), bytes.begin() + at, bytes.end());
-  return kept;
+  kept->insert(kept->end(), bytes.begin() + at, bytes.end());
+  return true;
 }
 
 bool DecodePng(const std::vector<unsigned char>& file, Picture& picture) {
-  const std::vector<unsigned char> bytes = WithoutColourSpaceChunks(file);
+  std::vector<unsigned char> bytes;
+  if (!WithoutColourSpaceChunks(file, &bytes)) return false;
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -140,10 +148,19 @@ bool DecodeJpeg(const std::vector<unsigned char>& bytes, Picture& picture) {
 
 void ClassifyPicture(Picture& picture) {
   bool opaque = true, keyed = true;
-  for (uint32_t pixel : picture.pixels) {
-    uint32_t alpha = pixel >> 24;
-    opaque = opaque && alpha == 255;
-    keyed = keyed && (alpha == 255 || alpha == 0);
+  picture.rows.assign(static_cast<size_t>(picture.height), RowCover::kMixed);
+  for (size_t y = 0; y < picture.rows.size(); ++y) {
+    const uint32_t* row = &picture.pixels[y * static_cast<size_t>(picture.width)];
+    bool solid = true, clear = true;
+    for (int x = 0; x < picture.width; ++x) {
+      const uint32_t alpha = row[x] >> 24;
+      solid = solid && alpha == 255;
+      clear = clear && alpha == 0;
+      keyed = keyed && (alpha == 255 || alpha == 0);
+    }
+    opaque = opaque && solid;
+    if (solid) picture.rows[y] = RowCover::kSolid;
+    if (clear) picture.rows[y] = RowCover::kClear;
   }
   picture.opaque = opaque;
   picture.keyed = keyed;

@@ -5,6 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+// How one row of a picture covers what lies under it when the picture is drawn transparent.
+enum class RowCover : uint8_t {
+  kSolid,  // every AA is 255: the row is copied (or tinted, or blended) as a whole
+  kClear,  // every AA is 0: the row leaves the frame as it is
+  kMixed,  // anything else: the row is composed pixel by pixel
+};
+
 // One picture. Each pixel is 0xAARRGGBB where AA is the pixel's coverage when the picture is drawn
 // transparent: the picture's own alpha when it has an alpha channel; otherwise 0 for pure black (the
 // colour key) and 255 for every other colour. Drawn opaque, AA is ignored.
@@ -15,6 +22,7 @@ struct Picture {
   bool opaque = false;           // every AA is 255: transparent draws are plain copies
   bool keyed = false;            // every AA is 0 or 255: transparent draws pick pixels without mixing
   std::vector<uint32_t> pixels;  // width * height, row by row
+  std::vector<RowCover> rows;    // height entries: how each row covers
 };
 
 // The largest picture accepted, a side and in all.

@@ -13,6 +13,34 @@ namespace {
 
 uint32_t frame[kScreenWidth * kScreenHeight];
 
+// ClearScreen's clear is owed row by row and paid when a draw first reaches the row, so that a row the
+// next draw covers whole with solid pixels (the stage's background) is never cleared at all.
+bool rowOwesClear[kScreenHeight];
+int rowsOwingClear = 0;
+
+inline uint32_t* FrameRow(int64_t y) { return &frame[y * kScreenWidth]; }
+
+// Pays the row's clear if it still owes it; true if it did.
+inline bool SettleRow(int64_t y) {
+  if (!rowOwesClear[y]) return false;
+  std::memset(FrameRow(y), 0, sizeof(uint32_t) * kScreenWidth);
+  rowOwesClear[y] = false;
+  rowsOwingClear -= 1;
+  return true;
+}
+
+void SettleRows(int64_t top, int64_t bottom) {
+  if (rowsOwingClear == 0) return;
+  for (int64_t y = top; y < bottom; ++y) SettleRow(y);
+}
+
+// The row is about to be overwritten whole: what it owed is forgiven.
+inline void ForgiveRow(int64_t y) {
+  if (!rowOwesClear[y]) return;
+  rowOwesClear[y] = false;
+  rowsOwingClear -= 1;
+}
+
 // The drawing state that SetTintColor and SelectBlendMode leave for later draws.
 struct DrawState {
   bool tinted = false;  // some channel below 255
@@ -53,16 +81,18 @@ inline void Compose(uint32_t& dst, uint32_t color, uint32_t coverage) {
   dst = Mix(dst, color, coverage);
 }
 
-// The tint as a factor for each byte of a row of pixels (blue, green, red, alpha; alpha kept), so that
-// tinting a row is one loop of byte products the compiler can vectorise.
-uint16_t tintFactors[4 * kScreenWidth];
+// The tint as a factor for each byte of a row of pixels (blue, green, red, alpha), so that tinting a row
+// is one loop of byte products the compiler can vectorise. The alpha byte is kept (factor 255) where the
+// coverage is still to be read, and dropped (factor 0) where the row goes straight onto the frame.
+uint16_t tintKeepingAlpha[4 * kScreenWidth];
+uint16_t tintDroppingAlpha[4 * kScreenWidth];
 
-void TintRow(uint32_t* out, const uint32_t* src, int n) {
+void TintRow(uint32_t* out, const uint32_t* src, int n, const uint16_t* factors) {
   const uint8_t* from = reinterpret_cast<const uint8_t*>(src);
   uint8_t* to = reinterpret_cast<uint8_t*>(out);
   for (int i = 0; i < 4 * n; ++i) {
     // Kept in 16 bits (the product is at most 65025) so that eight bytes go through at once.
-    const uint16_t product = static_cast<uint16_t>(from[i] * tintFactors[i]);
+    const uint16_t product = static_cast<uint16_t>(from[i] * factors[i]);
     to[i] = static_cast<uint8_t>(static_cast<uint16_t>(product + 1 + (product >> 8)) >> 8);
   }
 }
@@ -72,7 +102,7 @@ void TintRow(uint32_t* out, const uint32_t* src, int n) {
 uint16_t blendFactors[4 * kScreenWidth];
 uint16_t keepFactors[4 * kScreenWidth];
 
-// out = the picture's row src blended over the frame's row dst (out may be dst).
+// out = the picture's row src blended over the frame's row dst (out may be dst); the top byte comes out 0.
 void BlendRow(uint32_t* out, const uint32_t* dst, const uint32_t* src, int n) {
   const uint8_t* from = reinterpret_cast<const uint8_t*>(src);
   const uint8_t* under = reinterpret_cast<const uint8_t*>(dst);
@@ -85,39 +115,106 @@ void BlendRow(uint32_t* out, const uint32_t* dst, const uint32_t* src, int n) {
   }
 }
 
-// Puts n picture pixels, already in screen order, onto a frame row: tinted first, then copied, picked by
-// the colour key, mixed by alpha, or blended.
-void ComposeRow(uint32_t* dst, const uint32_t* src, int n, const Picture& picture, bool transparent) {
-  transparent = transparent && !picture.opaque;
+void CopyRow(uint32_t* dst, const uint32_t* src, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = src[i] & kRgbMask;
+}
+
+// The colour-keyed pick: pixels with coverage replace the frame's, the others leave it.
+void PickRow(uint32_t* dst, const uint32_t* src, int n) {
+  for (int i = 0; i < n; ++i) dst[i] = (src[i] >> 24) != 0 ? (src[i] & kRgbMask) : dst[i];
+}
+
+// Pixels mixed by their own alpha, unblended. Most pixels of a picture with alpha are fully in or out.
+void MixRow(uint32_t* dst, const uint32_t* src, int n) {
+  for (int i = 0; i < n; ++i) {
+    const uint32_t s = src[i], a = s >> 24;
+    if (a == 255) {
+      dst[i] = s & kRgbMask;
+    } else if (a != 0) {
+      dst[i] = Mix(dst[i], s, a);
+    }
+  }
+}
+
+// A row whose every pixel covers whole: tinted and blended as a row, or copied.
+void ComposeSolidRow(uint32_t* dst, const uint32_t* src, int n) {
+  if (state.tinted && state.blending) {
+    uint32_t tinted[kScreenWidth];
+    TintRow(tinted, src, n, tintDroppingAlpha);
+    BlendRow(dst, dst, tinted, n);
+  } else if (state.tinted) {
+    TintRow(dst, src, n, tintDroppingAlpha);
+  } else if (state.blending) {
+    BlendRow(dst, dst, src, n);
+  } else {
+    CopyRow(dst, src, n);
+  }
+}
+
+// A row of pixels that cover in part: tinted first (the coverage kept), then picked by the colour key,
+// mixed by alpha, or blended.
+void ComposeMixedRow(uint32_t* dst, const uint32_t* src, int n, bool keyed) {
   uint32_t tinted[kScreenWidth];
   if (state.tinted) {
-    TintRow(tinted, src, n);
+    TintRow(tinted, src, n, tintKeepingAlpha);
     src = tinted;
   }
-  if (state.blending) {
-    const uint32_t alpha = state.blendAlpha;
-    if (!transparent) {
-      BlendRow(dst, dst, src, n);
-    } else if (picture.keyed) {
-      uint32_t blended[kScreenWidth];
-      BlendRow(blended, dst, src, n);
-      for (int i = 0; i < n; ++i) dst[i] = (src[i] >> 24) != 0 ? blended[i] : dst[i];
-    } else {
-      for (int i = 0; i < n; ++i) dst[i] = Mix(dst[i], src[i], Div255(alpha * (src[i] >> 24)));
-    }
-  } else if (!transparent) {
-    for (int i = 0; i < n; ++i) dst[i] = src[i] & kRgbMask;
-  } else if (picture.keyed) {
-    for (int i = 0; i < n; ++i) dst[i] = (src[i] >> 24) != 0 ? (src[i] & kRgbMask) : dst[i];
+  if (!state.blending) {
+    keyed ? PickRow(dst, src, n) : MixRow(dst, src, n);
+  } else if (keyed) {
+    uint32_t blended[kScreenWidth];
+    BlendRow(blended, dst, src, n);
+    for (int i = 0; i < n; ++i) dst[i] = (src[i] >> 24) != 0 ? blended[i] : dst[i];
   } else {
-    // Most pixels of a picture with alpha are fully in or fully out.
-    for (int i = 0; i < n; ++i) {
-      const uint32_t s = src[i], a = s >> 24;
-      if (a == 255) {
-        dst[i] = s & kRgbMask;
-      } else if (a != 0) {
-        dst[i] = Mix(dst[i], s, a);
-      }
+    const uint32_t alpha = state.blendAlpha;
+    for (int i = 0; i < n; ++i) dst[i] = Mix(dst[i], src[i], Div255(alpha * (src[i] >> 24)));
+  }
+}
+
+// Puts n picture pixels, already in screen order, onto a frame row, as the row's cover says.
+inline void ComposeRow(uint32_t* dst, const uint32_t* src, int n, RowCover cover, bool keyed) {
+  if (cover == RowCover::kSolid) {
+    ComposeSolidRow(dst, src, n);
+  } else if (cover == RowCover::kMixed) {
+    ComposeMixedRow(dst, src, n, keyed);
+  }
+}
+
+// How the source row covers in this draw: drawn opaque, every row is solid.
+inline RowCover CoverOf(const Picture& picture, int64_t sourceY, bool transparent) {
+  return transparent ? picture.rows[sourceY] : RowCover::kSolid;
+}
+
+// Owed clears of the rows [top, bottom) that the draw reaches over [left, right): a row covered whole by
+// solid pixels written without blending needs none; any other is cleared first.
+template <typename CoverOfRow>
+void SettleRowsUnder(int64_t top, int64_t bottom, int64_t left, int64_t right, CoverOfRow coverOfRow) {
+  if (rowsOwingClear == 0) return;
+  const bool whole = left == 0 && right == kScreenWidth && !state.blending;
+  for (int64_t y = top; y < bottom; ++y) {
+    if (whole && coverOfRow(y) == RowCover::kSolid) {
+      ForgiveRow(y);
+    } else {
+      SettleRow(y);
+    }
+  }
+}
+
+// A map cell's width: a block this wide, unmirrored, untinted and unblended goes row by row at a width
+// fixed at compile time, which the compiler unrolls into a few vector moves per row.
+constexpr int kCellWidth = 32;
+
+void DrawCellRows(uint32_t* dst, const uint32_t* src, int stride, const RowCover* covers, int rows, bool keyed) {
+  for (int r = 0; r < rows; ++r, dst += kScreenWidth, src += stride) {
+    switch (covers[r]) {
+      case RowCover::kSolid:
+        CopyRow(dst, src, kCellWidth);
+        break;
+      case RowCover::kMixed:
+        keyed ? PickRow(dst, src, kCellWidth) : MixRow(dst, src, kCellWidth);
+        break;
+      case RowCover::kClear:
+        break;
     }
   }
 }
@@ -129,18 +226,33 @@ void DrawBlock(int64_t x, int64_t y, const Picture& picture, int sx, int sy, int
   const int64_t left = std::max<int64_t>(x, 0), right = std::min<int64_t>(x + w, kScreenWidth);
   const int64_t top = std::max<int64_t>(y, 0), bottom = std::min<int64_t>(y + h, kScreenHeight);
   if (left >= right || top >= bottom) return;
+  transparent = transparent && !picture.opaque;
+  const int64_t firstRow = sy + (top - y);  // the picture row drawn on the frame's row top
+  SettleRowsUnder(top, bottom, left, right,
+                  [&](int64_t screenY) { return CoverOf(picture, firstRow + (screenY - top), transparent); });
   const int n = static_cast<int>(right - left);
   const int skip = static_cast<int>(left - x);  // columns of the block left of the frame
+  const uint32_t* source = &picture.pixels[static_cast<size_t>(firstRow * picture.width + sx)];
+  uint32_t* dst = FrameRow(top) + left;
+  const int rows = static_cast<int>(bottom - top);
+  if (n == kCellWidth && !mirror && !state.tinted && !state.blending) {
+    if (!transparent) {
+      for (int r = 0; r < rows; ++r) CopyRow(dst + r * kScreenWidth, source + skip + r * picture.width, kCellWidth);
+    } else {
+      DrawCellRows(dst, source + skip, picture.width, &picture.rows[firstRow], rows, picture.keyed);
+    }
+    return;
+  }
   uint32_t row[kScreenWidth];
-  for (int64_t screenY = top; screenY < bottom; ++screenY) {
-    const uint32_t* source = &picture.pixels[static_cast<size_t>((sy + (screenY - y)) * picture.width + sx)];
-    uint32_t* dst = &frame[screenY * kScreenWidth + left];
+  for (int r = 0; r < rows; ++r, dst += kScreenWidth, source += picture.width) {
+    const RowCover cover = CoverOf(picture, firstRow + r, transparent);
+    if (cover == RowCover::kClear) continue;
     if (!mirror) {
-      ComposeRow(dst, source + skip, n, picture, transparent);
+      ComposeRow(dst, source + skip, n, cover, picture.keyed);
     } else {
       const uint32_t* from = source + (w - 1 - skip);
       for (int i = 0; i < n; ++i) row[i] = from[-i];
-      ComposeRow(dst, row, n, picture, transparent);
+      ComposeRow(dst, row, n, cover, picture.keyed);
     }
   }
 }
@@ -157,21 +269,28 @@ double Snap(double v) {
 
 }  // namespace
 
-uint32_t* FramePixels() { return frame; }
+uint32_t* FramePixels() {
+  SettleRows(0, kScreenHeight);
+  return frame;
+}
 
 void PlotPixel(int x, int y, uint32_t color, int coverage) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+  if (rowsOwingClear != 0) SettleRow(y);
   Compose(frame[y * kScreenWidth + x], color, static_cast<uint32_t>(std::clamp(coverage, 0, 255)));
 }
 
 void ResetRenderer() {
   std::memset(frame, 0, sizeof frame);
+  std::fill(std::begin(rowOwesClear), std::end(rowOwesClear), false);
+  rowsOwingClear = 0;
   SetTintColor(255, 255, 255);
   SelectBlendMode(0, 0);
 }
 
 int ClearScreen() {
-  std::memset(frame, 0, sizeof frame);
+  std::fill(std::begin(rowOwesClear), std::end(rowOwesClear), true);
+  rowsOwingClear = kScreenHeight;
   return 0;
 }
 
@@ -188,10 +307,13 @@ int SetTintColor(int r, int g, int b) {
   state.tintB = static_cast<uint32_t>(std::clamp(b, 0, 255));
   state.tinted = (state.tintR & state.tintG & state.tintB) != 255;
   for (int i = 0; i < kScreenWidth; ++i) {
-    tintFactors[4 * i] = static_cast<uint16_t>(state.tintB);
-    tintFactors[4 * i + 1] = static_cast<uint16_t>(state.tintG);
-    tintFactors[4 * i + 2] = static_cast<uint16_t>(state.tintR);
-    tintFactors[4 * i + 3] = 255;
+    for (uint16_t* factors : {tintKeepingAlpha, tintDroppingAlpha}) {
+      factors[4 * i] = static_cast<uint16_t>(state.tintB);
+      factors[4 * i + 1] = static_cast<uint16_t>(state.tintG);
+      factors[4 * i + 2] = static_cast<uint16_t>(state.tintR);
+    }
+    tintKeepingAlpha[4 * i + 3] = 255;
+    tintDroppingAlpha[4 * i + 3] = 0;
   }
   return 0;
 }
@@ -215,9 +337,10 @@ int DrawRect(int x1, int y1, int x2, int y2, uint32_t color, int filled) {
   if (left >= right || top >= bottom) return 0;
   color &= kRgbMask;
   if (filled) {
+    SettleRowsUnder(top, bottom, left, right, [](int64_t) { return RowCover::kSolid; });
     const uint32_t shade = state.tinted ? Tint(color, state.tintR, state.tintG, state.tintB) : color;
     for (int y = top; y < bottom; ++y) {
-      uint32_t* dst = &frame[y * kScreenWidth];
+      uint32_t* dst = FrameRow(y);
       if (!state.blending) {
         std::fill(dst + left, dst + right, shade);
       } else {
@@ -281,20 +404,29 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transpare
   const int64_t left = std::max<int64_t>(boxLeft, 0), right = std::min<int64_t>(boxRight, kScreenWidth);
   const int64_t top = std::max<int64_t>(boxTop, 0), bottom = std::min<int64_t>(boxBottom, kScreenHeight);
   if (boxW == 0 || boxH == 0 || left >= right || top >= bottom) return 0;
-  // Each screen pixel takes the picture pixel under its centre.
+  // Each screen pixel takes the picture pixel under its centre; a screen row shows parts of one picture
+  // row, and covers as that row does.
   const int n = static_cast<int>(right - left);
   int columns[kScreenWidth];
   for (int i = 0; i < n; ++i) {
     int column = static_cast<int>((2 * (left + i - boxLeft) + 1) * picture->width / (2 * boxW));
     columns[i] = flipX ? picture->width - 1 - column : column;
   }
+  const auto sourceRow = [&](int64_t screenY) {
+    const int sourceY = static_cast<int>((2 * (screenY - boxTop) + 1) * picture->height / (2 * boxH));
+    return flipY ? picture->height - 1 - sourceY : sourceY;
+  };
+  const bool keyedOrMixed = transparent != 0 && !picture->opaque;
+  SettleRowsUnder(top, bottom, left, right,
+                  [&](int64_t screenY) { return CoverOf(*picture, sourceRow(screenY), keyedOrMixed); });
   uint32_t row[kScreenWidth];
   for (int64_t screenY = top; screenY < bottom; ++screenY) {
-    int sourceY = static_cast<int>((2 * (screenY - boxTop) + 1) * picture->height / (2 * boxH));
-    if (flipY) sourceY = picture->height - 1 - sourceY;
+    const int sourceY = sourceRow(screenY);
+    const RowCover cover = CoverOf(*picture, sourceY, keyedOrMixed);
+    if (cover == RowCover::kClear) continue;
     const uint32_t* source = &picture->pixels[static_cast<size_t>(sourceY) * picture->width];
     for (int i = 0; i < n; ++i) row[i] = source[columns[i]];
-    ComposeRow(&frame[screenY * kScreenWidth + left], row, n, *picture, transparent != 0);
+    ComposeRow(FrameRow(screenY) + left, row, n, cover, picture->keyed);
   }
   return 0;
 }
@@ -319,12 +451,13 @@ int DrawImageRotated(int x, int y, double scale, double angle, int handle, int t
   constexpr double kNudge = 1.0 / 1024;
   const double stepXX = c / scale, stepXY = -s / scale;  // picture (x, y) per screen pixel to the right
   const double stepYX = s / scale, stepYY = c / scale;   // picture (x, y) per screen pixel down
+  SettleRows(top, bottom);
   for (int64_t screenY = top; screenY < bottom; ++screenY) {
     const double u = static_cast<double>(left) + 0.5 - kNudge - x;
     const double v = static_cast<double>(screenY) + 0.5 - kNudge - y;
     double px = u * stepXX + v * stepYX + w / 2;
     double py = u * stepXY + v * stepYY + h / 2;
-    uint32_t* dst = &frame[screenY * kScreenWidth];
+    uint32_t* dst = FrameRow(screenY);
     for (int64_t screenX = left; screenX < right; ++screenX, px += stepXX, py += stepXY) {
       if (!(px >= 0 && px < w && py >= 0 && py < h)) continue;
       int column = static_cast<int>(px);

@@ -1,10 +1,12 @@
 // The content text-file reader: a file is read whole into memory on opening, then read as Shift-JIS
 // bytes by a small scanf (decimal integers and literal bytes), by rows, by bytes, with seeking.
-// A handle that failed to open (0) or is unknown reads as an empty file.
+// A handle that failed to open (0) or is unknown reads as an empty file; a file over the size limit is
+// reported as too large and ends the program.
 #include <climits>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,12 +74,25 @@ bool ScanInteger(OpenFile& file, int* value) {
   return true;
 }
 
+// A file over the limit is no content file the game can use; unlike a missing one, it is reported.
+[[noreturn]] void ReportTooLarge(const char* path) {
+  char text[1024];
+  std::snprintf(text, sizeof text, "%s: the file is too large: a content file holds at most %lld bytes", path,
+                kMaxFileBytes);
+  ShowMessageBox("error", text);
+  ExitProgram(1);
+}
+
 }  // namespace
 
 int OpenReadFile(const char* path, int /*flag*/) {
   if (!path) return 0;
   OpenFile file;
-  if (!ReadWholeFile(path, kMaxFileBytes, &file.bytes)) return 0;
+  bool tooLarge = false;
+  if (!ReadWholeFile(path, kMaxFileBytes, &file.bytes, &tooLarge)) {
+    if (tooLarge) ReportTooLarge(path);
+    return 0;
+  }
   for (size_t slot = 0; slot < openFiles.size(); ++slot) {
     if (!openFiles[slot]) {
       openFiles[slot] = std::move(file);
