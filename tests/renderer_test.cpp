@@ -312,6 +312,192 @@ TEST_F(RendererTest, BlendCombinesWithThePicturesOwnAlpha) {
   EXPECT_EQ(test::PixelAt(1, 2), kBackground);
 }
 
+// A frame that is different at every pixel, so that a draw that reads or leaves the wrong pixel shows.
+void PaintPattern() {
+  uint32_t* frame = FramePixels();
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) frame[i] = (i * 2654435761u >> 8) & 0xFFFFFF;
+}
+
+std::vector<uint32_t> FrameCopy() { return {FramePixels(), FramePixels() + kScreenWidth * kScreenHeight}; }
+
+// What the picture's pixels do to the frame put one at a time through PlotPixel, the per-pixel path: at
+// (x, y), columns reversed when mirrored, at each pixel's own coverage when drawn transparent.
+void PlotEachPixel(int x, int y, const std::vector<uint32_t>& pixels, int width, bool transparent,
+                   bool mirror) {
+  const int height = static_cast<int>(pixels.size()) / width;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      const uint32_t p = pixels[row * width + (mirror ? width - 1 - column : column)];
+      PlotPixel(x + column, y + row, p & 0xFFFFFF, transparent ? static_cast<int>(p >> 24) : 255);
+    }
+  }
+}
+
+// Writes the pixels (0xAARRGGBB) as a PNG with alpha and loads it.
+int LoadPixels(const std::string& name, int width, const std::vector<uint32_t>& pixels) {
+  test::WritePng(name, width, static_cast<int>(pixels.size()) / width, pixels);
+  return LoadImageFromFile(name.c_str());
+}
+
+// A 32-pixel-wide picture whose rows are solid, clear, colour-keyed and (with partial) partly covering.
+std::vector<uint32_t> CellPixels(int height, bool partial) {
+  std::vector<uint32_t> pixels;
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < 32; ++column) {
+      const uint32_t rgb = (row * 37 + column * 11) << 16 | (column * 53 + 7) << 8 | (row * 19 + column);
+      uint32_t alpha = 255;
+      if (row % 4 == 1) alpha = 0;
+      if (row % 4 == 2) alpha = (row + column) % 3 == 0 ? 0 : 255;
+      if (row % 4 == 3 && partial) alpha = (row * 29 + column * 41) % 256;
+      pixels.push_back(alpha << 24 | (rgb & 0xFFFFFF));
+    }
+  }
+  return pixels;
+}
+
+// Whole map cells (32 pixels wide, wholly across the frame) go row by row at a fixed width: they must
+// draw what the pixel-by-pixel path draws, for opaque, colour-keyed and alpha pictures, plain and
+// mirrored, tinted or blended, cut off at the top and bottom of the frame, and for one half of a wider
+// picture whose other half is off it.
+TEST_F(RendererTest, WholeCellsDrawAsEachPixelWould) {
+  const std::vector<uint32_t> keyed = CellPixels(40, false), alpha = CellPixels(40, true);
+  std::vector<uint32_t> opaque = keyed, wide;
+  for (uint32_t& p : opaque) p |= 0xFF000000;
+  for (int row = 0; row < 40; ++row) {
+    wide.insert(wide.end(), keyed.begin() + row * 32, keyed.begin() + row * 32 + 32);
+    wide.insert(wide.end(), alpha.begin() + row * 32, alpha.begin() + row * 32 + 32);
+  }
+  struct Case {
+    const char* name;
+    const std::vector<uint32_t>& pixels;
+    int width, x, y;
+  };
+  const Case cases[] = {
+      {"opaque", opaque, 32, 64, 64},    {"keyed", keyed, 32, 64, 64},
+      {"alpha", alpha, 32, 64, 64},      {"top cut", alpha, 32, 96, -13},
+      {"bottom cut", keyed, 32, 0, 455}, {"right half", wide, 64, -32, 100},
+      {"right edge", alpha, 32, 608, 7},
+  };
+  for (const Case& c : cases) {
+    const int handle = LoadPixels(std::string(c.name) + ".png", c.width, c.pixels);
+    for (int transparent : {0, 1}) {
+      for (bool mirror : {false, true}) {
+        for (int mode = 0; mode < 3; ++mode) {
+          SCOPED_TRACE(testing::Message() << c.name << ", transparent " << transparent << ", mirror "
+                                          << mirror << ", mode " << mode);
+          mode == 1 ? SetTintColor(128, 64, 200) : SetTintColor(255, 255, 255);
+          mode == 2 ? SelectBlendMode(kBlendAlpha, 100) : SelectBlendMode(kBlendNone, 0);
+          PaintPattern();
+          mirror ? DrawImageMirrored(c.x, c.y, handle, transparent)
+                 : DrawImage(c.x, c.y, handle, transparent);
+          const std::vector<uint32_t> drawn = FrameCopy();
+          PaintPattern();
+          PlotEachPixel(c.x, c.y, c.pixels, c.width, transparent != 0, mirror);
+          EXPECT_TRUE(drawn == FrameCopy());
+        }
+      }
+    }
+  }
+}
+
+// Rows that cover whole are tinted and blended as rows, the others pixel by pixel: every way must put
+// exactly the pixels that PlotPixel puts, for every channel value, under every tint and blend, plain,
+// mirrored, stretched to its own size and drawn as a part.
+TEST_F(RendererTest, RowsTintAndBlendAsEachPixelWould) {
+  constexpr int kWidth = 256;
+  std::vector<uint32_t> pixels;
+  for (int row = 0; row < 4; ++row) {
+    for (int i = 0; i < kWidth; ++i) {
+      const uint32_t rgb = static_cast<uint32_t>(i) << 16 | (255 - i) << 8 | ((i * 7 + row * 50) & 255);
+      const uint32_t alpha = row == 0 ? 255 : row == 1 ? (i % 5 == 0 ? 0 : 255) : row == 2 ? i : 0;
+      pixels.push_back(alpha << 24 | rgb);
+    }
+  }
+  const int handle = LoadPixels("channels.png", kWidth, pixels);
+  const std::vector<std::pair<const char*, std::function<void(int)>>> draws = {
+      {"plain", [&](int t) { DrawImage(100, 200, handle, t); }},
+      {"mirrored", [&](int t) { DrawImageMirrored(100, 200, handle, t); }},
+      {"stretched", [&](int t) { DrawImageStretched(100, 200, 100 + kWidth, 204, handle, t); }},
+      {"part", [&](int t) { DrawImagePart(100, 200, 0, 0, kWidth, 4, handle, t, 0); }},
+  };
+  const int tints[][3] = {{255, 255, 255}, {128, 128, 128}, {0, 255, 17}, {200, 3, 254}};
+  for (const auto& tint : tints) {
+    for (int blend : {0, 1, 100, 254, 255}) {
+      for (int transparent : {0, 1}) {
+        for (const auto& [name, draw] : draws) {
+          SCOPED_TRACE(testing::Message() << name << ", tint " << tint[0] << "," << tint[1] << "," << tint[2]
+                                          << ", blend " << blend << ", transparent " << transparent);
+          SetTintColor(tint[0], tint[1], tint[2]);
+          SelectBlendMode(blend != 0 ? kBlendAlpha : kBlendNone, blend);
+          PaintPattern();
+          draw(transparent);
+          const std::vector<uint32_t> drawn = FrameCopy();
+          PaintPattern();
+          PlotEachPixel(100, 200, pixels, kWidth, transparent != 0, std::string(name) == "mirrored");
+          EXPECT_TRUE(drawn == FrameCopy());
+        }
+      }
+    }
+  }
+}
+
+// Text reaching past the left edge keeps the columns that are on the frame, and nothing else.
+TEST_F(RendererTest, TextCutAtTheLeftEdgeKeepsItsColumns) {
+  DrawTextAt(13, 100, "Aあ", 0xFFFFFF);
+  const std::vector<uint32_t> whole = FrameCopy();
+  ClearToBackground();
+  DrawTextAt(-3, 100, "Aあ", 0xFFFFFF);  // 16 pixels further left
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const uint32_t expected = x + 16 < kScreenWidth ? whole[y * kScreenWidth + x + 16] : kBackground;
+      ASSERT_EQ(test::PixelAt(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+// A cleared frame is black wherever the draws after the clear leave it, whichever draws they are: a
+// picture across the whole width (opaque, with see-through pixels, blended), a box, a turned picture, a
+// stretched one, text and single pixels.
+TEST_F(RendererTest, ClearedFrameIsBlackWhereverTheDrawsLeaveIt) {
+  std::vector<uint32_t> band(640 * 20), holes(640 * 20);
+  for (size_t i = 0; i < band.size(); ++i) {
+    band[i] = 0xFF000000 | static_cast<uint32_t>(i * 2654435761u >> 8);
+    holes[i] = i % 7 == 0 ? 0 : band[i];
+  }
+  const int solid = LoadPixels("band.png", 640, band);
+  const int seeThrough = LoadPixels("holes.png", 640, holes);
+  const int small = MakePicture({"AB", "CD"});
+  const std::function<void()> draws[] = {
+      [&] { DrawImage(0, 10, solid, 0); },
+      [&] { DrawImage(0, 40, seeThrough, 1); },
+      [&] {
+        SelectBlendMode(kBlendAlpha, 100);
+        DrawImage(0, 70, solid, 1);
+        SelectBlendMode(kBlendNone, 0);
+      },
+      [&] { DrawImagePart(-5, 100, 0, 0, 650, 20, solid, 1, 1); },
+      [&] { DrawRect(0, 130, 640, 140, 0x123456, 1); },
+      [&] { DrawRect(10, 150, 600, 160, 0x123456, 1); },
+      [&] { DrawImageRotated(320, 180, 3.0, 0.5, small, 1, 0); },
+      [&] { DrawImageStretched(0, 200, 640, 230, small, 1); },
+      [&] { DrawImageStretched(0, 240, 640, 260, seeThrough, 1); },
+      [&] { DrawTextAt(-3, 300, "Aあ", 0xFFFFFF); },
+      [&] { PlotPixel(5, 330, 0xFFFFFF); },
+  };
+  for (size_t k = 0; k < std::size(draws); ++k) {
+    SCOPED_TRACE(k);
+    // The same draw on a frame made black pixel by pixel, and on one cleared by ClearScreen.
+    PaintPattern();
+    std::fill(FramePixels(), FramePixels() + kScreenWidth * kScreenHeight, 0u);
+    draws[k]();
+    const std::vector<uint32_t> expected = FrameCopy();
+    PaintPattern();
+    ClearScreen();
+    draws[k]();
+    EXPECT_TRUE(FrameCopy() == expected);
+  }
+}
+
 TEST_F(RendererTest, ClipsAtTheFrameEdges) {
   const int picture = MakePicture({"ABC", "DEF"});
   const int square = MakePicture({"AB", "CD"});

@@ -71,12 +71,8 @@ int AdvanceOf(uint32_t codePoint, const FontGlyph* glyph) {
 void DrawGlyph(long long x, int y, const FontGlyph& glyph, uint32_t color) {
   const int bytesPerRow = glyph.cellWidth / 8;
   const auto* rows = reinterpret_cast<const unsigned char*>(kFontBitmaps) + glyph.bitmapOffset;
-  for (int row = 0; row < kGlyphHeight; ++row) {
-    for (int column = 0; column < glyph.cellWidth; ++column) {
-      unsigned char bits = rows[row * bytesPerRow + column / 8];
-      if (bits & (0x80 >> (column % 8))) PlotPixel(static_cast<int>(x + column), y + row, color);
-    }
-  }
+  for (int row = 0; row < kGlyphHeight; ++row)
+    PlotBitmapRow(x, y + row, rows + row * bytesPerRow, glyph.cellWidth, color);
 }
 
 }  // namespace

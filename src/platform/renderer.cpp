@@ -1,5 +1,7 @@
 // The software renderer: the 640 x 480 frame, tint and alpha blend, boxes, and the plain, mirrored, part,
-// stretched and rotated picture draws.
+// stretched and rotated picture draws. Pictures go onto the frame a row at a time, each row as it covers:
+// copied (or tinted, or blended) whole, skipped, or composed pixel by pixel; map cells have a path of
+// their own.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,13 +22,12 @@ int rowsOwingClear = 0;
 
 inline uint32_t* FrameRow(int64_t y) { return &frame[y * kScreenWidth]; }
 
-// Pays the row's clear if it still owes it; true if it did.
-inline bool SettleRow(int64_t y) {
-  if (!rowOwesClear[y]) return false;
+// Pays the row's clear if it still owes it.
+inline void SettleRow(int64_t y) {
+  if (!rowOwesClear[y]) return;
   std::memset(FrameRow(y), 0, sizeof(uint32_t) * kScreenWidth);
   rowOwesClear[y] = false;
   rowsOwingClear -= 1;
-  return true;
 }
 
 void SettleRows(int64_t top, int64_t bottom) {
@@ -81,13 +82,26 @@ inline void Compose(uint32_t& dst, uint32_t color, uint32_t coverage) {
   dst = Mix(dst, color, coverage);
 }
 
+// The functions that run a whole row or cell are built twice on x86-64, for AVX2 and for the baseline
+// instruction set, and the one the processor can run best is picked when the program starts: their loops
+// of pixel and byte arithmetic then take 32 bytes a step instead of 16. The small loops they call are
+// inlined into each build.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define ROW_FUNCTION __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef ROW_FUNCTION
+#define ROW_FUNCTION
+#endif
+
 // The tint as a factor for each byte of a row of pixels (blue, green, red, alpha), so that tinting a row
 // is one loop of byte products the compiler can vectorise. The alpha byte is kept (factor 255) where the
 // coverage is still to be read, and dropped (factor 0) where the row goes straight onto the frame.
 uint16_t tintKeepingAlpha[4 * kScreenWidth];
 uint16_t tintDroppingAlpha[4 * kScreenWidth];
 
-void TintRow(uint32_t* out, const uint32_t* src, int n, const uint16_t* factors) {
+inline void TintRow(uint32_t* out, const uint32_t* src, int n, const uint16_t* factors) {
   const uint8_t* from = reinterpret_cast<const uint8_t*>(src);
   uint8_t* to = reinterpret_cast<uint8_t*>(out);
   for (int i = 0; i < 4 * n; ++i) {
@@ -103,7 +117,7 @@ uint16_t blendFactors[4 * kScreenWidth];
 uint16_t keepFactors[4 * kScreenWidth];
 
 // out = the picture's row src blended over the frame's row dst (out may be dst); the top byte comes out 0.
-void BlendRow(uint32_t* out, const uint32_t* dst, const uint32_t* src, int n) {
+inline void BlendRow(uint32_t* out, const uint32_t* dst, const uint32_t* src, int n) {
   const uint8_t* from = reinterpret_cast<const uint8_t*>(src);
   const uint8_t* under = reinterpret_cast<const uint8_t*>(dst);
   uint8_t* to = reinterpret_cast<uint8_t*>(out);
@@ -115,17 +129,17 @@ void BlendRow(uint32_t* out, const uint32_t* dst, const uint32_t* src, int n) {
   }
 }
 
-void CopyRow(uint32_t* dst, const uint32_t* src, int n) {
+inline void CopyRow(uint32_t* dst, const uint32_t* src, int n) {
   for (int i = 0; i < n; ++i) dst[i] = src[i] & kRgbMask;
 }
 
 // The colour-keyed pick: pixels with coverage replace the frame's, the others leave it.
-void PickRow(uint32_t* dst, const uint32_t* src, int n) {
+inline void PickRow(uint32_t* dst, const uint32_t* src, int n) {
   for (int i = 0; i < n; ++i) dst[i] = (src[i] >> 24) != 0 ? (src[i] & kRgbMask) : dst[i];
 }
 
 // Pixels mixed by their own alpha, unblended. Most pixels of a picture with alpha are fully in or out.
-void MixRow(uint32_t* dst, const uint32_t* src, int n) {
+inline void MixRow(uint32_t* dst, const uint32_t* src, int n) {
   for (int i = 0; i < n; ++i) {
     const uint32_t s = src[i], a = s >> 24;
     if (a == 255) {
@@ -137,7 +151,7 @@ void MixRow(uint32_t* dst, const uint32_t* src, int n) {
 }
 
 // A row whose every pixel covers whole: tinted and blended as a row, or copied.
-void ComposeSolidRow(uint32_t* dst, const uint32_t* src, int n) {
+ROW_FUNCTION void ComposeSolidRow(uint32_t* dst, const uint32_t* src, int n) {
   if (state.tinted && state.blending) {
     uint32_t tinted[kScreenWidth];
     TintRow(tinted, src, n, tintDroppingAlpha);
@@ -153,7 +167,7 @@ void ComposeSolidRow(uint32_t* dst, const uint32_t* src, int n) {
 
 // A row of pixels that cover in part: tinted first (the coverage kept), then picked by the colour key,
 // mixed by alpha, or blended.
-void ComposeMixedRow(uint32_t* dst, const uint32_t* src, int n, bool keyed) {
+ROW_FUNCTION void ComposeMixedRow(uint32_t* dst, const uint32_t* src, int n, bool keyed) {
   uint32_t tinted[kScreenWidth];
   if (state.tinted) {
     TintRow(tinted, src, n, tintKeepingAlpha);
@@ -204,7 +218,12 @@ void SettleRowsUnder(int64_t top, int64_t bottom, int64_t left, int64_t right, C
 // fixed at compile time, which the compiler unrolls into a few vector moves per row.
 constexpr int kCellWidth = 32;
 
-void DrawCellRows(uint32_t* dst, const uint32_t* src, int stride, const RowCover* covers, int rows, bool keyed) {
+ROW_FUNCTION void CopyCellRows(uint32_t* dst, const uint32_t* src, int stride, int rows) {
+  for (int r = 0; r < rows; ++r, dst += kScreenWidth, src += stride) CopyRow(dst, src, kCellWidth);
+}
+
+ROW_FUNCTION void DrawCellRows(uint32_t* dst, const uint32_t* src, int stride, const RowCover* covers,
+                               int rows, bool keyed) {
   for (int r = 0; r < rows; ++r, dst += kScreenWidth, src += stride) {
     switch (covers[r]) {
       case RowCover::kSolid:
@@ -237,7 +256,7 @@ void DrawBlock(int64_t x, int64_t y, const Picture& picture, int sx, int sy, int
   const int rows = static_cast<int>(bottom - top);
   if (n == kCellWidth && !mirror && !state.tinted && !state.blending) {
     if (!transparent) {
-      for (int r = 0; r < rows; ++r) CopyRow(dst + r * kScreenWidth, source + skip + r * picture.width, kCellWidth);
+      CopyCellRows(dst, source + skip, picture.width, rows);
     } else {
       DrawCellRows(dst, source + skip, picture.width, &picture.rows[firstRow], rows, picture.keyed);
     }
@@ -278,6 +297,20 @@ void PlotPixel(int x, int y, uint32_t color, int coverage) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
   if (rowsOwingClear != 0) SettleRow(y);
   Compose(frame[y * kScreenWidth + x], color, static_cast<uint32_t>(std::clamp(coverage, 0, 255)));
+}
+
+void PlotBitmapRow(int64_t x, int y, const uint8_t* bits, int width, uint32_t color) {
+  if (y < 0 || y >= kScreenHeight) return;
+  const int64_t first = std::max<int64_t>(0, -x), last = std::min<int64_t>(width, kScreenWidth - x);
+  if (first >= last) return;
+  if (rowsOwingClear != 0) SettleRow(y);
+  // A pixel put whole takes the tinted colour, blended at the blend's opacity.
+  const uint32_t shade = state.tinted ? Tint(color, state.tintR, state.tintG, state.tintB) : color;
+  uint32_t* dst = FrameRow(y) + x;
+  for (int64_t i = first; i < last; ++i) {
+    if ((bits[i / 8] & (0x80 >> (i % 8))) == 0) continue;
+    dst[i] = state.blending ? Mix(dst[i], shade, state.blendAlpha) : shade;
+  }
 }
 
 void ResetRenderer() {

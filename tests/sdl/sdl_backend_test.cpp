@@ -14,8 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include "frame.h"
 #include "platform.h"
 #include "sdl/frame_pacer.h"
+#include "sdl/gpu_check.h"
 #include "sdl/sound_volume.h"
 
 // Under LeakSanitizer: the video and audio drivers that SDL loads and unloads at run time keep
@@ -110,6 +112,51 @@ TEST_F(SdlBackend, PresentNeverRunsFasterThanSixtyFramesPerSecond) {
   const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
   EXPECT_GE(seconds, 29.0 / 60.0);
+}
+
+// Without a graphics processor the frame is copied into the window's own surface: as it is at 640 x 480,
+// and at any other size scaled up as far as it fits with its aspect ratio, centred between black bars.
+TEST_F(SdlBackend, ShowsTheFrameInTheWindowAtAnySize) {
+  SDL_Window* window = FindWindow();
+  ASSERT_NE(window, nullptr);
+  if (SDL_GetRenderer(window) != nullptr) GTEST_SKIP() << "shown through a renderer on a graphics processor";
+  uint32_t* frame = FramePixels();
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) frame[i] = (i * 2654435761u >> 8) & 0xFFFFFF;
+  const struct {
+    int w, h;
+    int left, top, scale;  // where the picture lands and how many window pixels a frame pixel takes
+  } sizes[] = {{640, 480, 0, 0, 1}, {1280, 960, 0, 0, 2}, {1600, 960, 160, 0, 2}, {640, 720, 0, 120, 1}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.w << " x " << size.h);
+    SDL_SetWindowSize(window, size.w, size.h);
+    ASSERT_EQ(PresentFrame(), 0);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->w * 10000 + surface->h, size.w * 10000 + size.h);
+    ASSERT_EQ(surface->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888));
+    int wrong = 0;
+    for (int y = 0; y < size.h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                          y * surface->pitch);
+      for (int x = 0; x < size.w; ++x) {
+        const int fx = (x - size.left) / size.scale, fy = (y - size.top) / size.scale;
+        const bool inside = x >= size.left && y >= size.top && fx < kScreenWidth && fy < kScreenHeight;
+        const uint32_t expected = inside ? frame[fy * kScreenWidth + fx] : 0;
+        wrong += (row[x] & 0xFFFFFF) != expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+TEST(GpuCheck, TellsRasterisersOnTheCpuFromGraphicsProcessors) {
+  for (const char* cpu :
+       {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "Mesa swrast"})
+    EXPECT_TRUE(IsCpuRasteriser(cpu)) << cpu;
+  for (const char* gpu : std::initializer_list<const char*>{
+           "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)",
+           "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", "", nullptr})
+    EXPECT_FALSE(IsCpuRasteriser(gpu)) << (gpu ? gpu : "(none)");
 }
 
 TEST_F(SdlBackend, ClosedWindowStaysClosed) {

@@ -4,12 +4,12 @@
 // measures how fast this machine copies a 640 x 480 frame, the yardstick of the frame's floor.
 //
 // The counts come from the calls themselves: the program is linked with --wrap for each drawing and
-// loading operation (and for the stage's drawing), so every call the game makes passes through a counter
+// loading operation (and for the drawing of an enemy), so every call the game makes passes through a counter
 // here on its way to the platform. A draw counts the part of its rectangle that lies on the frame.
 //
-// Output, after a comment line with the copy time: "FRAME MICROSECONDS PIXELS DRAWS SPRITES LOADS" per
-// frame, where SPRITES are the draws made outside the stage's background and map cells and LOADS the
-// pictures and sounds loaded during the frame.
+// Output, after a comment line with the copy time: "FRAME MICROSECONDS PIXELS DRAWS ENEMIES LOADS" per
+// frame, where ENEMIES are the enemy pictures that reached the frame and LOADS the pictures and sounds
+// loaded during the frame.
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,18 +28,18 @@
 #include "headless.h"
 #include "platform.h"
 #include "shell/scene_loop.h"
+#include "stage/enemies.h"
 #include "stage/play_scene.h"
 #include "stage/player.h"
-#include "stage/stage_drawing.h"
 
 namespace {
 
 // Counted since the last present.
 int64_t framePixels = 0;  // picture and box pixels drawn
 int frameDraws = 0;
-int frameSprites = 0;
+int frameEnemies = 0;
 int frameLoads = 0;
-bool inStageDrawing = false;
+bool inEnemyDrawing = false;
 
 // The area of [x1, x2) x [y1, y2) that lies on the frame.
 int64_t OnFrame(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
@@ -51,7 +51,7 @@ int64_t OnFrame(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
 void Count(int64_t pixels) {
   framePixels += pixels;
   frameDraws += 1;
-  if (!inStageDrawing) frameSprites += 1;
+  if (inEnemyDrawing && pixels > 0) frameEnemies += 1;
 }
 
 void CountPicture(int x, int y, int handle) {
@@ -64,7 +64,8 @@ void CountTurned(int x, int y, double scale, int handle) {
   int w = 0, h = 0;
   if (QueryImageSize(handle, &w, &h) != 0 || !(scale > 0) || !std::isfinite(scale)) return;
   const double halfW = w * scale / 2, halfH = h * scale / 2;
-  Count(OnFrame(std::llround(x - halfW), std::llround(y - halfH), std::llround(x + halfW), std::llround(y + halfH)));
+  Count(OnFrame(std::llround(x - halfW), std::llround(y - halfH), std::llround(x + halfW),
+                std::llround(y + halfH)));
 }
 
 }  // namespace
@@ -78,20 +79,24 @@ int RealDrawImageStretched(int, int, int, int, int, int) asm("__real__Z18DrawIma
 int RealDrawImageRotated(int, int, double, double, int, int, int) asm("__real__Z16DrawImageRotatediiddiii");
 int RealDrawRect(int, int, int, int, uint32_t, int) asm("__real__Z8DrawRectiiiiji");
 int RealLoadImageFromFile(const char*, int) asm("__real__Z17LoadImageFromFilePKci");
-int RealLoadImageTiles(const char*, int, int, int, int, int, int*, int) asm("__real__Z14LoadImageTilesPKciiiiiPii");
+int RealLoadImageTiles(const char*, int, int, int, int, int, int*,
+                       int) asm("__real__Z14LoadImageTilesPKciiiiiPii");
 int RealLoadSound(const char*, int, int) asm("__real__Z9LoadSoundPKcii");
-int32_t RealDrawStage(const StageData*, int32_t, int32_t) asm("__real__Z9DrawStagePK9StageDataii");
+void RealDrawEnemyPicture(const Enemy&, int32_t, int32_t) asm("__real__Z16DrawEnemyPictureRK5Enemyii");
 
 int CountedDrawImage(int, int, int, int) asm("__wrap__Z9DrawImageiiii");
 int CountedDrawImageMirrored(int, int, int, int) asm("__wrap__Z17DrawImageMirrorediiii");
-int CountedDrawImagePart(int, int, int, int, int, int, int, int, int) asm("__wrap__Z13DrawImagePartiiiiiiiii");
+int CountedDrawImagePart(int, int, int, int, int, int, int, int,
+                         int) asm("__wrap__Z13DrawImagePartiiiiiiiii");
 int CountedDrawImageStretched(int, int, int, int, int, int) asm("__wrap__Z18DrawImageStretchediiiiii");
-int CountedDrawImageRotated(int, int, double, double, int, int, int) asm("__wrap__Z16DrawImageRotatediiddiii");
+int CountedDrawImageRotated(int, int, double, double, int, int,
+                            int) asm("__wrap__Z16DrawImageRotatediiddiii");
 int CountedDrawRect(int, int, int, int, uint32_t, int) asm("__wrap__Z8DrawRectiiiiji");
 int CountedLoadImageFromFile(const char*, int) asm("__wrap__Z17LoadImageFromFilePKci");
-int CountedLoadImageTiles(const char*, int, int, int, int, int, int*, int) asm("__wrap__Z14LoadImageTilesPKciiiiiPii");
+int CountedLoadImageTiles(const char*, int, int, int, int, int, int*,
+                          int) asm("__wrap__Z14LoadImageTilesPKciiiiiPii");
 int CountedLoadSound(const char*, int, int) asm("__wrap__Z9LoadSoundPKcii");
-int32_t CountedDrawStage(const StageData*, int32_t, int32_t) asm("__wrap__Z9DrawStagePK9StageDataii");
+void CountedDrawEnemyPicture(const Enemy&, int32_t, int32_t) asm("__wrap__Z16DrawEnemyPictureRK5Enemyii");
 
 int CountedDrawImage(int x, int y, int handle, int transparent) {
   CountPicture(x, y, handle);
@@ -103,7 +108,8 @@ int CountedDrawImageMirrored(int x, int y, int handle, int transparent) {
   return RealDrawImageMirrored(x, y, handle, transparent);
 }
 
-int CountedDrawImagePart(int x, int y, int sx, int sy, int w, int h, int handle, int transparent, int mirror) {
+int CountedDrawImagePart(int x, int y, int sx, int sy, int w, int h, int handle, int transparent,
+                         int mirror) {
   if (w > 0 && h > 0) Count(OnFrame(x, y, int64_t{x} + w, int64_t{y} + h));
   return RealDrawImagePart(x, y, sx, sy, w, h, handle, transparent, mirror);
 }
@@ -113,7 +119,8 @@ int CountedDrawImageStretched(int x1, int y1, int x2, int y2, int handle, int tr
   return RealDrawImageStretched(x1, y1, x2, y2, handle, transparent);
 }
 
-int CountedDrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent, int mirror) {
+int CountedDrawImageRotated(int x, int y, double scale, double angle, int handle, int transparent,
+                            int mirror) {
   CountTurned(x, y, scale, handle);
   return RealDrawImageRotated(x, y, scale, angle, handle, transparent, mirror);
 }
@@ -139,11 +146,10 @@ int CountedLoadSound(const char* path, int copies, int unused) {
   return RealLoadSound(path, copies, unused);
 }
 
-int32_t CountedDrawStage(const StageData* stage, int32_t camX, int32_t camY) {
-  inStageDrawing = true;
-  const int32_t result = RealDrawStage(stage, camX, camY);
-  inStageDrawing = false;
-  return result;
+void CountedDrawEnemyPicture(const Enemy& enemy, int32_t camX, int32_t camY) {
+  inEnemyDrawing = true;
+  RealDrawEnemyPicture(enemy, camX, camY);
+  inEnemyDrawing = false;
 }
 
 namespace {
@@ -183,7 +189,8 @@ bool ParseOptions(int argc, char** argv, Options* options) {
       while (std::getline(list, item, ',')) {
         const size_t equals = item.find('=');
         if (equals == std::string::npos) return false;
-        options->playerValues.emplace_back(item.substr(0, equals), std::strtof(item.c_str() + equals + 1, nullptr));
+        options->playerValues.emplace_back(item.substr(0, equals),
+                                           std::strtof(item.c_str() + equals + 1, nullptr));
       }
     } else {
       return false;
@@ -211,7 +218,8 @@ double FrameCopyMicroseconds() {
   for (int attempt = 0; attempt < 300; ++attempt) {
     const auto begin = std::chrono::steady_clock::now();
     std::memcpy(to.data(), from.data(), from.size() * sizeof from[0]);
-    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
     best = std::min(best, us);
     from[attempt % from.size()] = to[(attempt * 7) % to.size()];  // keeps the copies from being dropped
   }
@@ -239,14 +247,15 @@ int main(int argc, char** argv) {
   }
   std::FILE* out = std::fopen(options.out.c_str(), "wb");
   if (!out || chdir(options.dir.c_str()) != 0) {
-    std::fprintf(stderr, "frame_clock: cannot write %s or enter %s\n", options.out.c_str(), options.dir.c_str());
+    std::fprintf(stderr, "frame_clock: cannot write %s or enter %s\n", options.out.c_str(),
+                 options.dir.c_str());
     return 2;
   }
 
   struct FrameRecord {
     double us;
     int64_t pixels;
-    int draws, sprites, loads;
+    int draws, enemies, loads;
   };
   std::vector<FrameRecord> records;
   records.reserve(options.frames > 0 ? static_cast<size_t>(options.frames) : 100000);
@@ -258,9 +267,9 @@ int main(int argc, char** argv) {
   HeadlessSetPresentHook([&](int frame) {
     const auto now = std::chrono::steady_clock::now();
     records.push_back({std::chrono::duration<double, std::micro>(now - last).count(), framePixels, frameDraws,
-                       frameSprites, frameLoads});
+                       frameEnemies, frameLoads});
     framePixels = 0;
-    frameDraws = frameSprites = frameLoads = 0;
+    frameDraws = frameEnemies = frameLoads = 0;
     if (!playerValuesSet && RunningPlayScene() != nullptr) {
       ApplyPlayerValues(&player, options.playerValues);
       playerValuesSet = true;
@@ -281,8 +290,8 @@ int main(int argc, char** argv) {
   std::fprintf(out, "# frame-copy-us %.3f\n", FrameCopyMicroseconds());
   for (size_t i = 0; i < records.size(); ++i) {
     const FrameRecord& r = records[i];
-    std::fprintf(out, "%zu %.3f %lld %d %d %d\n", i + 1, r.us, static_cast<long long>(r.pixels), r.draws, r.sprites,
-                 r.loads);
+    std::fprintf(out, "%zu %.3f %lld %d %d %d\n", i + 1, r.us, static_cast<long long>(r.pixels), r.draws,
+                 r.enemies, r.loads);
   }
   std::fclose(out);
   return 0;

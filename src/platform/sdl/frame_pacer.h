@@ -15,7 +15,7 @@ struct FramePacer {
   int64_t frames = 0;   // frames shown since origin
 };
 
-// Called right after a frame was shown, at counter value now (frequency ticks per second): returns
-// the counter value at which the next frame is due. Due times are origin + frames * frequency / 60,
-// so rounding never accumulates. A result at or before now means no wait.
+// Called when a frame is ready to be shown, at counter value now (frequency ticks per second): returns
+// the counter value at which it is due. Due times are origin + frames * frequency / 60, so rounding
+// never accumulates. The first frame is due at once; a result at or before now means no wait.
 uint64_t NextFrameDue(FramePacer& pacer, uint64_t now, uint64_t frequency);

@@ -1,13 +1,22 @@
 // The desktop backend's window: start and shut-down, showing the frame at 60 frames per second, the
 // message pump, the message box and the program's exit.
+//
+// The frame is shown one of two ways. With a graphics processor, an SDL renderer (OpenGL) scales it to
+// the window. Without one, the frame is copied (and scaled, if the window is not 640 x 480) into the
+// window's own surface, which the display shows as it is: OpenGL on the CPU would cost more of the
+// processor than the game itself, and tens of megabytes of memory.
 #include <SDL.h>
+#include <time.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "frame.h"
 #include "frame_pacer.h"
+#include "gpu_check.h"
 #include "platform.h"
 #include "sdl_backend.h"
 
@@ -18,10 +27,11 @@ bool windowed = true;
 
 bool started = false;
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
+SDL_Renderer* renderer = nullptr;  // with a graphics processor
 SDL_Texture* screenTexture = nullptr;
-bool windowClosed = false;    // a quit seen; stays set until the shut-down
-bool windowInactive = false;  // focus lost and not yet regained
+SDL_Surface* frameSurface = nullptr;  // without one: the frame, as a surface to copy from
+bool windowClosed = false;            // a quit seen; stays set until the shut-down
+bool windowInactive = false;          // focus lost and not yet regained
 FramePacer pacer;
 
 void HandleEvent(const SDL_Event& event) {
@@ -55,25 +65,115 @@ void HandlePendingEvents() {
   while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
-// Sleeps most of the time to the due counter value and spins the last millisecond or two, as
-// SDL_Delay may oversleep by about a millisecond.
+// The schedule runs on the monotonic clock in nanoseconds, the clock that the sleep below waits on.
+constexpr uint64_t kNanosecondsPerSecond = 1'000'000'000;
+
+uint64_t Now() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint64_t>(now.tv_sec) * kNanosecondsPerSecond + static_cast<uint64_t>(now.tv_nsec);
+}
+
+// Sleeps until the due time itself (not for a length of time, which a late wake-up would add to): the
+// frames keep their times however long each one took to draw, and the processor rests meanwhile.
 void WaitUntil(uint64_t due) {
-  const uint64_t frequency = SDL_GetPerformanceFrequency();
-  for (;;) {
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (now >= due) return;
-    const double milliseconds = static_cast<double>(due - now) * 1000.0 / static_cast<double>(frequency);
-    if (milliseconds > 2.0) SDL_Delay(static_cast<Uint32>(milliseconds - 1.0));
+  timespec when;
+  when.tv_sec = static_cast<time_t>(due / kNanosecondsPerSecond);
+  when.tv_nsec = static_cast<long>(due % kNanosecondsPerSecond);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &when, nullptr) == EINTR) {
   }
 }
 
 void DestroyWindow() {
   if (screenTexture) SDL_DestroyTexture(screenTexture);
   if (renderer) SDL_DestroyRenderer(renderer);
+  if (frameSurface) SDL_FreeSurface(frameSurface);
   if (window) SDL_DestroyWindow(window);
   screenTexture = nullptr;
   renderer = nullptr;
+  frameSurface = nullptr;
   window = nullptr;
+}
+
+// The renderer's OpenGL, when it has one, by its own name for itself; nullptr otherwise.
+const char* OpenGlRendererName() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return nullptr;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return nullptr;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  return getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+}
+
+// The accelerated way: a renderer on a graphics processor and a texture the frame is uploaded to. False
+// (and nothing kept) when there is none, or when the renderer turns out to draw on the CPU after all.
+bool OpenRenderer() {
+  if (!HasGraphicsDevice()) return false;
+  // No vsync: PresentFrame keeps its own 60 Hz schedule, whatever the display's refresh rate.
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer && !IsCpuRasteriser(OpenGlRendererName())) {
+    // The logical size letterboxes the 640 x 480 picture into the window, keeping its aspect ratio.
+    SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
+    screenTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                      kScreenWidth, kScreenHeight);
+    if (screenTexture) return true;
+  }
+  if (renderer) SDL_DestroyRenderer(renderer);
+  renderer = nullptr;
+  return false;
+}
+
+// The plain way: the window's own surface, which SDL must then not build on OpenGL either.
+bool OpenWindowSurface() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(FramePixels(), kScreenWidth, kScreenHeight, 32,
+                                                    kScreenWidth * 4, SDL_PIXELFORMAT_RGB888);
+  return frameSurface && SDL_GetWindowSurface(window);
+}
+
+// Where the 640 x 480 picture goes in a window of w x h: as large as fits with its aspect ratio kept,
+// centred.
+SDL_Rect Letterbox(int w, int h) {
+  SDL_Rect box;
+  if (int64_t{w} * kScreenHeight <= int64_t{h} * kScreenWidth) {
+    box.w = w;
+    box.h = static_cast<int>(int64_t{w} * kScreenHeight / kScreenWidth);
+  } else {
+    box.h = h;
+    box.w = static_cast<int>(int64_t{h} * kScreenWidth / kScreenHeight);
+  }
+  box.x = (w - box.w) / 2;
+  box.y = (h - box.h) / 2;
+  return box;
+}
+
+// Puts the finished frame where it is shown, ready for ShowFrame.
+bool PrepareFrame() {
+  uint32_t* pixels = FramePixels();  // also pays a clear still owed, as every reading of the frame does
+  if (renderer) {
+    if (SDL_UpdateTexture(screenTexture, nullptr, pixels, kScreenWidth * 4) != 0) return false;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    return SDL_RenderCopy(renderer, screenTexture, nullptr, nullptr) == 0;
+  }
+  // The surface is made anew after the window changes size.
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return false;
+  if (surface->w == kScreenWidth && surface->h == kScreenHeight) {
+    return SDL_BlitSurface(frameSurface, nullptr, surface, nullptr) == 0;
+  }
+  SDL_Rect box = Letterbox(surface->w, surface->h);
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  return SDL_BlitScaled(frameSurface, nullptr, surface, &box) == 0;
+}
+
+bool ShowFrame() {
+  if (renderer) {
+    SDL_RenderPresent(renderer);
+    return true;
+  }
+  return SDL_UpdateWindowSurface(window) == 0;
 }
 
 }  // namespace
@@ -105,16 +205,7 @@ int InitializePlatform() {
   if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
                             kScreenHeight, flags);
-  // No vsync: PresentFrame keeps its own 60 Hz schedule, whatever the display's refresh rate.
-  if (window) renderer = SDL_CreateRenderer(window, -1, 0);
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer) {
-    // The logical size letterboxes the 640 x 480 picture into the window, keeping its aspect ratio.
-    SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
-    screenTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                      kScreenWidth, kScreenHeight);
-  }
-  if (!screenTexture) {
+  if (!window || (!OpenRenderer() && !OpenWindowSurface())) {
     std::fprintf(stderr, "platform: the window could not be opened: %s\n", SDL_GetError());
     DestroyWindow();
     SDL_Quit();
@@ -144,12 +235,13 @@ int ShutdownPlatform() {
 
 int PresentFrame() {
   if (!started) return -1;
-  if (SDL_UpdateTexture(screenTexture, nullptr, FramePixels(), kScreenWidth * 4) != 0) return -1;
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, screenTexture, nullptr, nullptr);
-  SDL_RenderPresent(renderer);
-  WaitUntil(NextFrameDue(pacer, SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()));
+  // The frame is made ready first and shown at its time, so that the time it took to draw does not
+  // shift when it appears. The first frame is shown at once, and the schedule starts when it is on
+  // screen.
+  if (!PrepareFrame()) return -1;
+  if (pacer.started) WaitUntil(NextFrameDue(pacer, Now(), kNanosecondsPerSecond));
+  if (!ShowFrame()) return -1;
+  if (!pacer.started) NextFrameDue(pacer, Now(), kNanosecondsPerSecond);
   HandlePendingEvents();
   return windowClosed ? 1 : 0;
 }
