@@ -155,7 +155,8 @@ TEST_F(ContentStageTest, EveryStartLiesInFreeSpaceAboveGround) {
     for (int px : {x, x + kPlayerW / 2, x + kPlayerW - 1}) {
       for (int py : {y, y + kPlayerH / 2, y + kPlayerH - 1}) {
         if (!Free(stage, px, py) && touched.empty()) {
-          touched = "(" + std::to_string(px) + ", " + std::to_string(py) + ")";
+          touched = '(';
+          touched += std::to_string(px) + ", " + std::to_string(py) + ")";
         }
       }
     }

@@ -478,9 +478,23 @@ TEST_F(RendererTest, ClearedFrameIsBlackWhereverTheDrawsLeaveIt) {
       [&] { DrawImagePart(-5, 100, 0, 0, 650, 20, solid, 1, 1); },
       [&] { DrawRect(0, 130, 640, 140, 0x123456, 1); },
       [&] { DrawRect(10, 150, 600, 160, 0x123456, 1); },
+      [&] { DrawRect(-5, 165, 700, 175, 0x123456, 0); },
       [&] { DrawImageRotated(320, 180, 3.0, 0.5, small, 1, 0); },
       [&] { DrawImageStretched(0, 200, 640, 230, small, 1); },
       [&] { DrawImageStretched(0, 240, 640, 260, seeThrough, 1); },
+      [&] {
+        // Pieces of rows covered in turn: the middle, the left, a see-through picture, a blended one, the
+        // right.
+        DrawImagePart(100, 400, 0, 0, 100, 20, solid, 0, 0);
+        DrawImage(-500, 400, solid, 0);
+        DrawImagePart(300, 405, 0, 0, 50, 5, seeThrough, 1, 0);
+        SelectBlendMode(kBlendAlpha, 100);
+        DrawImagePart(200, 410, 0, 0, 50, 20, solid, 1, 0);
+        SelectBlendMode(kBlendNone, 0);
+        DrawImage(500, 398, solid, 0);
+        DrawImage(-600, 430, solid, 0);
+        DrawImage(600, 430, solid, 0);
+      },
       [&] { DrawTextAt(-3, 300, "Aあ", 0xFFFFFF); },
       [&] { PlotPixel(5, 330, 0xFFFFFF); },
   };

@@ -31,7 +31,8 @@ bool SameEntry(const StageObjectEntry& a, const StageObjectEntry& b) {
 std::string Describe(const std::vector<StageObjectEntry>& list) {
   std::string text;
   for (const auto& e : list) {
-    text += "{" + std::to_string(e.x) + "," + std::to_string(e.y) + "," + std::to_string(e.kind) + "," +
+    text += '{';
+    text += std::to_string(e.x) + "," + std::to_string(e.y) + "," + std::to_string(e.kind) + "," +
             std::to_string(e.eventId) + "} ";
   }
   return text;

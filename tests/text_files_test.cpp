@@ -332,9 +332,10 @@ TEST(TextFiles, AFileOverTheSizeLimitIsReportedAsTooLarge) {
       code = exit.code;
     }
     EXPECT_EQ(code, 1);
-    EXPECT_EQ(HeadlessMessageBoxes(),
-              std::vector<std::string>{"error: " + file.path() +
-                                       ": the file is too large: a content file holds at most 67108864 bytes"});
+    EXPECT_EQ(
+        HeadlessMessageBoxes(),
+        std::vector<std::string>{"error: " + file.path() +
+                                 ": the file is too large: a content file holds at most 67108864 bytes"});
   }
   HeadlessReset();
 }

@@ -15,19 +15,33 @@ namespace {
 
 uint32_t frame[kScreenWidth * kScreenHeight];
 
-// ClearScreen's clear is owed row by row and paid when a draw first reaches the row, so that a row the
-// next draw covers whole with solid pixels (the stage's background) is never cleared at all.
-bool rowOwesClear[kScreenHeight];
+// ClearScreen's clear is owed row by row, over the columns [owedFrom, owedTo) of the row that no draw has
+// covered since, and paid when a draw reaches into them in any other way: the parts of rows that the
+// next draws cover with solid pixels (the stage's background, the title's strip of pictures side by
+// side) are never cleared at all.
+int owedFrom[kScreenHeight], owedTo[kScreenHeight];
 int rowsOwingClear = 0;
 
 inline uint32_t* FrameRow(int64_t y) { return &frame[y * kScreenWidth]; }
 
-// Pays the row's clear if it still owes it.
-inline void SettleRow(int64_t y) {
-  if (!rowOwesClear[y]) return;
-  std::memset(FrameRow(y), 0, sizeof(uint32_t) * kScreenWidth);
-  rowOwesClear[y] = false;
+inline bool OwesClearWithin(int64_t y, int64_t left, int64_t right) {
+  return owedFrom[y] < owedTo[y] && left < owedTo[y] && right > owedFrom[y];
+}
+
+inline void ClearColumns(int64_t y, int from, int to) {
+  std::memset(FrameRow(y) + from, 0, sizeof(uint32_t) * static_cast<size_t>(to - from));
+}
+
+inline void NoteRowSettled(int64_t y) {
+  owedFrom[y] = owedTo[y] = 0;
   rowsOwingClear -= 1;
+}
+
+// Pays what the row still owes.
+inline void SettleRow(int64_t y) {
+  if (owedFrom[y] >= owedTo[y]) return;
+  ClearColumns(y, owedFrom[y], owedTo[y]);
+  NoteRowSettled(y);
 }
 
 void SettleRows(int64_t top, int64_t bottom) {
@@ -35,11 +49,19 @@ void SettleRows(int64_t top, int64_t bottom) {
   for (int64_t y = top; y < bottom; ++y) SettleRow(y);
 }
 
-// The row is about to be overwritten whole: what it owed is forgiven.
-inline void ForgiveRow(int64_t y) {
-  if (!rowOwesClear[y]) return;
-  rowOwesClear[y] = false;
-  rowsOwingClear -= 1;
+// Solid pixels are about to cover [left, right) of the row: that part owes nothing any more. Only one
+// owed stretch is kept, so a cover in its middle pays the part left of it.
+inline void CoverRow(int64_t y, int left, int right) {
+  if (!OwesClearWithin(y, left, right)) return;
+  if (left <= owedFrom[y]) {
+    owedFrom[y] = std::min(right, owedTo[y]);
+  } else if (right >= owedTo[y]) {
+    owedTo[y] = left;
+  } else {
+    ClearColumns(y, owedFrom[y], left);
+    owedFrom[y] = right;
+  }
+  if (owedFrom[y] >= owedTo[y]) NoteRowSettled(y);
 }
 
 // The drawing state that SetTintColor and SelectBlendMode leave for later draws.
@@ -82,10 +104,10 @@ inline void Compose(uint32_t& dst, uint32_t color, uint32_t coverage) {
   dst = Mix(dst, color, coverage);
 }
 
-// The functions that run a whole row or cell are built twice on x86-64, for AVX2 and for the baseline
-// instruction set, and the one the processor can run best is picked when the program starts: their loops
-// of pixel and byte arithmetic then take 32 bytes a step instead of 16. The small loops they call are
-// inlined into each build.
+// ComposeBlock, which puts every picture's rows onto the frame, is built twice on x86-64, for AVX2 and
+// for the baseline instruction set, and the one the processor can run best is picked when the program
+// starts: its loops of pixel and byte arithmetic then take 32 bytes a step instead of 16. The row loops
+// below are inlined into each build.
 #if defined(__x86_64__) && defined(__has_attribute)
 #if __has_attribute(target_clones)
 #define ROW_FUNCTION __attribute__((target_clones("avx2", "default")))
@@ -151,7 +173,7 @@ inline void MixRow(uint32_t* dst, const uint32_t* src, int n) {
 }
 
 // A row whose every pixel covers whole: tinted and blended as a row, or copied.
-ROW_FUNCTION void ComposeSolidRow(uint32_t* dst, const uint32_t* src, int n) {
+inline void ComposeSolidRow(uint32_t* dst, const uint32_t* src, int n) {
   if (state.tinted && state.blending) {
     uint32_t tinted[kScreenWidth];
     TintRow(tinted, src, n, tintDroppingAlpha);
@@ -167,7 +189,7 @@ ROW_FUNCTION void ComposeSolidRow(uint32_t* dst, const uint32_t* src, int n) {
 
 // A row of pixels that cover in part: tinted first (the coverage kept), then picked by the colour key,
 // mixed by alpha, or blended.
-ROW_FUNCTION void ComposeMixedRow(uint32_t* dst, const uint32_t* src, int n, bool keyed) {
+inline void ComposeMixedRow(uint32_t* dst, const uint32_t* src, int n, bool keyed) {
   uint32_t tinted[kScreenWidth];
   if (state.tinted) {
     TintRow(tinted, src, n, tintKeepingAlpha);
@@ -185,12 +207,50 @@ ROW_FUNCTION void ComposeMixedRow(uint32_t* dst, const uint32_t* src, int n, boo
   }
 }
 
-// Puts n picture pixels, already in screen order, onto a frame row, as the row's cover says.
-inline void ComposeRow(uint32_t* dst, const uint32_t* src, int n, RowCover cover, bool keyed) {
-  if (cover == RowCover::kSolid) {
-    ComposeSolidRow(dst, src, n);
-  } else if (cover == RowCover::kMixed) {
-    ComposeMixedRow(dst, src, n, keyed);
+// Rows of n picture pixels onto the frame: row r is read from src + r * stride (mirrored, leftwards from
+// there) and put at dst + r * kScreenWidth, as covers[r] says (without covers, every row is solid). With
+// a width fixed at compile time, the compiler unrolls each row into a few vector steps. Always inlined,
+// so that it is built into each build of ComposeBlock below.
+template <int kFixedWidth>
+[[gnu::always_inline]] inline void ComposeRows(uint32_t* dst, const uint32_t* src, int stride, int width,
+                                               const RowCover* covers, int rows, bool keyed, bool mirror) {
+  const int n = kFixedWidth != 0 ? kFixedWidth : width;
+  uint32_t reversed[kScreenWidth];
+  for (int r = 0; r < rows; ++r, dst += kScreenWidth, src += stride) {
+    const RowCover cover = covers ? covers[r] : RowCover::kSolid;
+    if (cover == RowCover::kClear) continue;
+    const uint32_t* from = src;
+    if (mirror) {
+      for (int i = 0; i < n; ++i) reversed[i] = src[-i];
+      from = reversed;
+    }
+    if (cover == RowCover::kSolid) {
+      ComposeSolidRow(dst, from, n);
+    } else {
+      ComposeMixedRow(dst, from, n, keyed);
+    }
+  }
+}
+
+// A map cell's width: blocks this wide (most of them the map's cells) take rows of a fixed width.
+constexpr int kCellWidth = 32;
+
+ROW_FUNCTION void ComposeBlock(uint32_t* dst, const uint32_t* src, int stride, int width,
+                               const RowCover* covers, int rows, bool keyed, bool mirror) {
+  if (width == kCellWidth && !mirror) {
+    ComposeRows<kCellWidth>(dst, src, stride, width, covers, rows, keyed, false);
+  } else {
+    ComposeRows<0>(dst, src, stride, width, covers, rows, keyed, mirror);
+  }
+}
+
+// Pixels [x0, x1) of a frame row in one colour, already tinted, at the blend's opacity: what PlotPixel
+// puts, a run at a time.
+void FillSpan(uint32_t* row, int x0, int x1, uint32_t shade) {
+  if (!state.blending) {
+    std::fill(row + x0, row + x1, shade);
+  } else {
+    for (int x = x0; x < x1; ++x) row[x] = Mix(row[x], shade, state.blendAlpha);
   }
 }
 
@@ -199,41 +259,17 @@ inline RowCover CoverOf(const Picture& picture, int64_t sourceY, bool transparen
   return transparent ? picture.rows[sourceY] : RowCover::kSolid;
 }
 
-// Owed clears of the rows [top, bottom) that the draw reaches over [left, right): a row covered whole by
-// solid pixels written without blending needs none; any other is cleared first.
+// Owed clears of the rows [top, bottom) that the draw reaches over [left, right): where it writes solid
+// pixels without blending it covers what is owed; anywhere else what it reaches into is cleared first.
 template <typename CoverOfRow>
 void SettleRowsUnder(int64_t top, int64_t bottom, int64_t left, int64_t right, CoverOfRow coverOfRow) {
   if (rowsOwingClear == 0) return;
-  const bool whole = left == 0 && right == kScreenWidth && !state.blending;
   for (int64_t y = top; y < bottom; ++y) {
-    if (whole && coverOfRow(y) == RowCover::kSolid) {
-      ForgiveRow(y);
+    if (!OwesClearWithin(y, left, right)) continue;
+    if (!state.blending && coverOfRow(y) == RowCover::kSolid) {
+      CoverRow(y, static_cast<int>(left), static_cast<int>(right));
     } else {
       SettleRow(y);
-    }
-  }
-}
-
-// A map cell's width: a block this wide, unmirrored, untinted and unblended goes row by row at a width
-// fixed at compile time, which the compiler unrolls into a few vector moves per row.
-constexpr int kCellWidth = 32;
-
-ROW_FUNCTION void CopyCellRows(uint32_t* dst, const uint32_t* src, int stride, int rows) {
-  for (int r = 0; r < rows; ++r, dst += kScreenWidth, src += stride) CopyRow(dst, src, kCellWidth);
-}
-
-ROW_FUNCTION void DrawCellRows(uint32_t* dst, const uint32_t* src, int stride, const RowCover* covers,
-                               int rows, bool keyed) {
-  for (int r = 0; r < rows; ++r, dst += kScreenWidth, src += stride) {
-    switch (covers[r]) {
-      case RowCover::kSolid:
-        CopyRow(dst, src, kCellWidth);
-        break;
-      case RowCover::kMixed:
-        keyed ? PickRow(dst, src, kCellWidth) : MixRow(dst, src, kCellWidth);
-        break;
-      case RowCover::kClear:
-        break;
     }
   }
 }
@@ -249,31 +285,11 @@ void DrawBlock(int64_t x, int64_t y, const Picture& picture, int sx, int sy, int
   const int64_t firstRow = sy + (top - y);  // the picture row drawn on the frame's row top
   SettleRowsUnder(top, bottom, left, right,
                   [&](int64_t screenY) { return CoverOf(picture, firstRow + (screenY - top), transparent); });
-  const int n = static_cast<int>(right - left);
   const int skip = static_cast<int>(left - x);  // columns of the block left of the frame
   const uint32_t* source = &picture.pixels[static_cast<size_t>(firstRow * picture.width + sx)];
-  uint32_t* dst = FrameRow(top) + left;
-  const int rows = static_cast<int>(bottom - top);
-  if (n == kCellWidth && !mirror && !state.tinted && !state.blending) {
-    if (!transparent) {
-      CopyCellRows(dst, source + skip, picture.width, rows);
-    } else {
-      DrawCellRows(dst, source + skip, picture.width, &picture.rows[firstRow], rows, picture.keyed);
-    }
-    return;
-  }
-  uint32_t row[kScreenWidth];
-  for (int r = 0; r < rows; ++r, dst += kScreenWidth, source += picture.width) {
-    const RowCover cover = CoverOf(picture, firstRow + r, transparent);
-    if (cover == RowCover::kClear) continue;
-    if (!mirror) {
-      ComposeRow(dst, source + skip, n, cover, picture.keyed);
-    } else {
-      const uint32_t* from = source + (w - 1 - skip);
-      for (int i = 0; i < n; ++i) row[i] = from[-i];
-      ComposeRow(dst, row, n, cover, picture.keyed);
-    }
-  }
+  ComposeBlock(FrameRow(top) + left, source + (mirror ? w - 1 - skip : skip), picture.width,
+               static_cast<int>(right - left), transparent ? &picture.rows[firstRow] : nullptr,
+               static_cast<int>(bottom - top), picture.keyed, mirror);
 }
 
 int64_t ClampToInt64(double v) { return static_cast<int64_t>(std::clamp(v, -1e9, 1e9)); }
@@ -295,7 +311,7 @@ uint32_t* FramePixels() {
 
 void PlotPixel(int x, int y, uint32_t color, int coverage) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
-  if (rowsOwingClear != 0) SettleRow(y);
+  if (rowsOwingClear != 0 && OwesClearWithin(y, x, x + 1)) SettleRow(y);
   Compose(frame[y * kScreenWidth + x], color, static_cast<uint32_t>(std::clamp(coverage, 0, 255)));
 }
 
@@ -303,7 +319,7 @@ void PlotBitmapRow(int64_t x, int y, const uint8_t* bits, int width, uint32_t co
   if (y < 0 || y >= kScreenHeight) return;
   const int64_t first = std::max<int64_t>(0, -x), last = std::min<int64_t>(width, kScreenWidth - x);
   if (first >= last) return;
-  if (rowsOwingClear != 0) SettleRow(y);
+  if (rowsOwingClear != 0 && OwesClearWithin(y, x + first, x + last)) SettleRow(y);
   // A pixel put whole takes the tinted colour, blended at the blend's opacity.
   const uint32_t shade = state.tinted ? Tint(color, state.tintR, state.tintG, state.tintB) : color;
   uint32_t* dst = FrameRow(y) + x;
@@ -315,14 +331,16 @@ void PlotBitmapRow(int64_t x, int y, const uint8_t* bits, int width, uint32_t co
 
 void ResetRenderer() {
   std::memset(frame, 0, sizeof frame);
-  std::fill(std::begin(rowOwesClear), std::end(rowOwesClear), false);
+  std::fill(std::begin(owedFrom), std::end(owedFrom), 0);
+  std::fill(std::begin(owedTo), std::end(owedTo), 0);
   rowsOwingClear = 0;
   SetTintColor(255, 255, 255);
   SelectBlendMode(0, 0);
 }
 
 int ClearScreen() {
-  std::fill(std::begin(rowOwesClear), std::end(rowOwesClear), true);
+  std::fill(std::begin(owedFrom), std::end(owedFrom), 0);
+  std::fill(std::begin(owedTo), std::end(owedTo), kScreenWidth);
   rowsOwingClear = kScreenHeight;
   return 0;
 }
@@ -368,28 +386,20 @@ int DrawRect(int x1, int y1, int x2, int y2, uint32_t color, int filled) {
   const int left = std::max(x1, 0), right = std::min(x2, kScreenWidth);
   const int top = std::max(y1, 0), bottom = std::min(y2, kScreenHeight);
   if (left >= right || top >= bottom) return 0;
-  color &= kRgbMask;
+  const uint32_t shade =
+      state.tinted ? Tint(color & kRgbMask, state.tintR, state.tintG, state.tintB) : color & kRgbMask;
   if (filled) {
     SettleRowsUnder(top, bottom, left, right, [](int64_t) { return RowCover::kSolid; });
-    const uint32_t shade = state.tinted ? Tint(color, state.tintR, state.tintG, state.tintB) : color;
-    for (int y = top; y < bottom; ++y) {
-      uint32_t* dst = FrameRow(y);
-      if (!state.blending) {
-        std::fill(dst + left, dst + right, shade);
-      } else {
-        for (int x = left; x < right; ++x) dst[x] = Mix(dst[x], shade, state.blendAlpha);
-      }
-    }
+    for (int y = top; y < bottom; ++y) FillSpan(FrameRow(y), left, right, shade);
     return 0;
   }
   // The outline: each pixel once, so that a blended outline is even at the corners.
-  for (int x = left; x < right; ++x) {
-    PlotPixel(x, y1, color);
-    if (y2 - 1 != y1) PlotPixel(x, y2 - 1, color);
-  }
+  SettleRows(top, bottom);
+  if (y1 == top) FillSpan(FrameRow(y1), left, right, shade);
+  if (y2 - 1 != y1 && y2 == bottom) FillSpan(FrameRow(y2 - 1), left, right, shade);
   for (int y = std::max(y1 + 1, 0); y < std::min(y2 - 1, kScreenHeight); ++y) {
-    PlotPixel(x1, y, color);
-    if (x2 - 1 != x1) PlotPixel(x2 - 1, y, color);
+    if (x1 == left) FillSpan(FrameRow(y), x1, x1 + 1, shade);
+    if (x2 - 1 != x1 && x2 == right) FillSpan(FrameRow(y), x2 - 1, x2, shade);
   }
   return 0;
 }
@@ -452,14 +462,21 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int handle, int transpare
   const bool keyedOrMixed = transparent != 0 && !picture->opaque;
   SettleRowsUnder(top, bottom, left, right,
                   [&](int64_t screenY) { return CoverOf(*picture, sourceRow(screenY), keyedOrMixed); });
+  // Stretched only in height, or not at all, the columns are the picture's own, side by side.
+  const bool ownColumns = columns[n - 1] - columns[0] == n - 1;
   uint32_t row[kScreenWidth];
   for (int64_t screenY = top; screenY < bottom; ++screenY) {
     const int sourceY = sourceRow(screenY);
     const RowCover cover = CoverOf(*picture, sourceY, keyedOrMixed);
     if (cover == RowCover::kClear) continue;
     const uint32_t* source = &picture->pixels[static_cast<size_t>(sourceY) * picture->width];
-    for (int i = 0; i < n; ++i) row[i] = source[columns[i]];
-    ComposeRow(FrameRow(screenY) + left, row, n, cover, picture->keyed);
+    if (ownColumns) {
+      source += columns[0];
+    } else {
+      for (int i = 0; i < n; ++i) row[i] = source[columns[i]];
+      source = row;
+    }
+    ComposeBlock(FrameRow(screenY) + left, source, 0, n, &cover, 1, picture->keyed, false);
   }
   return 0;
 }

@@ -66,7 +66,9 @@ void ExpectReportOf(int exitCode, const std::string& file) {
   if (exitCode != 1) Fail("the program ended with code %d", exitCode);
   if (boxes.size() != 1) Fail("%zu messages for one error", boxes.size());
   const std::string start = "error: " + file + ":";
-  if (boxes[0].compare(0, start.size(), start) != 0) Fail("a report that does not name %s: %s", file.c_str(), boxes[0].c_str());
+  if (boxes[0].compare(0, start.size(), start) != 0) {
+    Fail("a report that does not name %s: %s", file.c_str(), boxes[0].c_str());
+  }
 }
 
 void ExpectNoOpenTextFiles() {

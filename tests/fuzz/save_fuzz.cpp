@@ -25,7 +25,9 @@ void ExpectSavedAgainAlike(const SaveRecord& values) {
   player.maxSp = values.maxSp;
   player.attackPower = values.attackPower;
   player.skill = values.skill;
-  if (!WriteSaveFile(kAgain, MakeSaveRecord(values.stage, player))) fuzz::Fail("the save cannot be written again");
+  if (!WriteSaveFile(kAgain, MakeSaveRecord(values.stage, player))) {
+    fuzz::Fail("the save cannot be written again");
+  }
   SaveRecord again{};
   if (ReadSaveFile(kAgain, &again) != SaveFileState::Valid) fuzz::Fail("the save written again is not valid");
   if (again.stage != values.stage || again.maxHp != values.maxHp || again.maxSp != values.maxSp ||

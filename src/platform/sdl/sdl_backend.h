@@ -11,7 +11,7 @@ void HandleControllerEvent(const SDL_Event& event);
 void HandleKeyEvent(const SDL_Event& event);
 void ReleaseAllKeys();
 
-// Sound (sdl_sound.cpp). OpenAudio never fails the start: without a device the game runs silent.
-void OpenAudio();
+// Sound (sdl_sound.cpp). The device is opened by the first sound loaded; without one the game runs
+// silent. CloseAudio forgets every sound.
 void CloseAudio();
 void PauseAudio(bool paused);

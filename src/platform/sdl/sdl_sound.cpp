@@ -36,6 +36,7 @@ struct Sound {
 // Handle h is sounds[h - 1]. Plain pointers only: at ExitProgram the mixer may still be running
 // when the statics are destroyed, so nothing here frees anything on its own.
 std::vector<Sound> sounds;
+bool audioTried = false;  // the device is looked for once, by the first sound loaded
 bool audioOpen = false;
 int channelsInUse = 0;
 int channelsAllocated = 0;
@@ -89,9 +90,10 @@ int StartMusic(int handle, Sound& sound, int loops) {
   return Mix_PlayMusic(music, loops) == 0 ? 0 : -1;
 }
 
-}  // namespace
-
+// Looking for the sound device (and a sound server) can take tens of milliseconds, so it is done when
+// the first sound is loaded, after the first frame is on screen, not at the start.
 void OpenAudio() {
+  audioTried = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "sound: no audio device (%s); the game runs silent\n", SDL_GetError());
     return;
@@ -110,6 +112,8 @@ void OpenAudio() {
   audioOpen = true;
 }
 
+}  // namespace
+
 void CloseAudio() {
   if (audioOpen) {
     Mix_HaltChannel(-1);
@@ -121,6 +125,7 @@ void CloseAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   sounds.clear();
+  audioTried = false;
   audioOpen = false;
   channelsInUse = 0;
   channelsAllocated = 0;
@@ -141,6 +146,7 @@ void PauseAudio(bool paused) {
 // that the game's handles are the same; it then plays as nothing.
 int LoadSound(const char* path, int copies, int /*unused*/) {
   if (!path || !LooksLikeSoundFile(path)) return -1;
+  if (!audioTried) OpenAudio();
   Sound sound;
   sound.streamed = audioOpen && IsLongSound(path);
   if (sound.streamed) {

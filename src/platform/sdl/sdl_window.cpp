@@ -217,7 +217,6 @@ int InitializePlatform() {
   pacer = {};
   ReleaseAllKeys();
   OpenFirstController();
-  OpenAudio();
   ResetRenderer();
   return 0;
 }
