@@ -146,7 +146,8 @@ def main():
         last = key
     if last != (0, 1) or not any(e.get("stage") == 20 and e.get("sounds") for e in expected):
         sys.exit("the whole game does not end at the title after the last stage's clear")
-    end = trace[-1]["frame"]
+    # A second on the title after the closing story is enough to show it.
+    end = expected[-1]["frame"] + 60
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, "input.txt"), "w", encoding="utf-8") as out:
         out.write("# Made by tools/whole_game.py from the solutions of the stages.\n")
