@@ -320,12 +320,18 @@ void PlotBitmapRow(int64_t x, int y, const uint8_t* bits, int width, uint32_t co
   const int64_t first = std::max<int64_t>(0, -x), last = std::min<int64_t>(width, kScreenWidth - x);
   if (first >= last) return;
   if (rowsOwingClear != 0 && OwesClearWithin(y, x + first, x + last)) SettleRow(y);
-  // A pixel put whole takes the tinted colour, blended at the blend's opacity.
   const uint32_t shade = state.tinted ? Tint(color, state.tintR, state.tintG, state.tintB) : color;
-  uint32_t* dst = FrameRow(y) + x;
-  for (int64_t i = first; i < last; ++i) {
-    if ((bits[i / 8] & (0x80 >> (i % 8))) == 0) continue;
-    dst[i] = state.blending ? Mix(dst[i], shade, state.blendAlpha) : shade;
+  const auto set = [bits](int64_t i) { return (bits[i / 8] & (0x80 >> (i % 8))) != 0; };
+  // Each run of set bits is one span of the frame row.
+  for (int64_t i = first; i < last;) {
+    if (!set(i)) {
+      ++i;
+      continue;
+    }
+    int64_t end = i + 1;
+    while (end < last && set(end)) ++end;
+    FillSpan(FrameRow(y), static_cast<int>(x + i), static_cast<int>(x + end), shade);
+    i = end;
   }
 }
 
