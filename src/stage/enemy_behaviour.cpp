@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "stage/attacks/attack.h"
 #include "stage/enemies.h"
 #include "stage/player.h"
 #include "stage/tile_moves.h"
@@ -130,7 +131,7 @@ void CatGroundStep(Enemy* e, const View& v) {
       e->vx = 0;
       if (NearBy(v, 100)) {
         e->graphicId = g + 2;
-        e->attackRequest = 24;
+        e->attackRequest = kPaw;
         e->actionTimer = 200;
       } else if (e->frameCounter > 25) {
         SetOff(e);
@@ -140,7 +141,7 @@ void CatGroundStep(Enemy* e, const View& v) {
       // A walking cat keeps its facing, and its speed for this update when it paws.
       if (NearBy(v, 100)) {
         e->graphicId = g + 1;
-        e->attackRequest = 24;
+        e->attackRequest = kPaw;
         e->actionTimer = 200;
       } else if (e->frameCounter > 5) {
         StandStill(e);
@@ -217,11 +218,11 @@ void TimerStep(Enemy* e) {
     case 0:
     case 500:
       e->actionTimer = 30;
-      e->attackRequest = 1;
+      e->attackRequest = kStraightShot;
       break;
     case 1:
       e->actionTimer = 30;
-      e->attackRequest = 2;
+      e->attackRequest = kSeekingShot;
       break;
     default:
       break;
@@ -239,7 +240,7 @@ void ActionStep(Enemy* e, const View& v) {
       // The fox claws a near player and holds its second form while it does.
       if (e->actionTimer == 0 && NearBy(v, 100, 100)) {
         e->actionTimer = 30;
-        e->attackRequest = 3;
+        e->attackRequest = kEnemyClaw;
         e->graphicId = g <= 4 ? 4 : 502;
       }
       break;
@@ -267,11 +268,11 @@ void ActionStep(Enemy* e, const View& v) {
       if (e->actionTimer == 0 && NearBy(v, 400, 400)) {
         e->attackPower = 8;
         e->actionTimer = 30;
-        e->attackRequest = 3;
+        e->attackRequest = kEnemyClaw;
         e->stateFrames = e->frameCounter;
       }
       if (e->frameCounter == e->stateFrames + 20) {
-        e->attackRequest = 7;
+        e->attackRequest = kThrownSalmon;
         e->attackPower = 2;
       }
       break;
@@ -283,7 +284,7 @@ void ActionStep(Enemy* e, const View& v) {
     default:
       // People answer a hit two updates after it, when the stun has counted down once.
       if (g >= 35 && g <= 48 && e->hitStun == 119) {
-        e->attackRequest = 25;
+        e->attackRequest = kCounterOneBeam;
         FacePlayer(e, v);
       }
       break;

@@ -81,7 +81,7 @@ void UpdateAttacks(PlayScene* scene, PlayerState* player) {
 void CreatePlayerAttack(PlayScene* scene, PlayerState* player, uint8_t facingLeft, int32_t px, int32_t py,
                         int32_t width) {
   if (scene->attackRequest >= 1) {
-    const int32_t kind = scene->attackRequest == kRequestClaw ? 0 : scene->attackRequest;
+    const int32_t kind = scene->attackRequest == kRequestClaw ? kClaw : scene->attackRequest;
     AppendAttack(scene, facingLeft, px, py, kAttackByPlayer, kind, width, player, 1.0f);
   }
   scene->attackRequest = kRequestNone;

@@ -4,16 +4,18 @@
 
 #include <cstdint>
 
+#include "stage/attacks/attack.h"
+
 struct PlayerState;
 struct StageData;
 
-// Attack requests of UpdatePlayer.
+// Attack requests of UpdatePlayer: the claw has a request of its own, a skill asks for its attack kind.
 enum : int32_t {
   kRequestNone = 0,
   kRequestClaw = 1,
-  kRequestSkill1 = 6,
-  kRequestSkill2 = 14,
-  kRequestSkill3 = 23,
+  kRequestSkill1 = kThrownIce,
+  kRequestSkill2 = kIceBurst,
+  kRequestSkill3 = kIceWave,
 };
 
 int32_t UpdatePlayer(PlayerState* player, const StageData* stage);

@@ -10,6 +10,63 @@ struct StageData;
 struct Enemy;
 struct StageItem;
 
+// The attack kinds, by the number that the requests, the per-kind tables and the spawns use. The kinds
+// from 301 on are the later steps of a base kind: an update turns the base kind into them in place, and
+// they get their pictures when the base kind loads its own.
+// clang-format off
+enum AttackKind : int32_t {
+  kClaw = 0,             // the player's claw
+  kStraightShot = 1,     // the mouse's shot, 2 pixels a frame
+  kSeekingShot = 2,      // the rabbit's shot, creeping 5 pixels a frame at the player
+  kEnemyClaw = 3,        // the fox's and the bear's claw, flung at the player
+  kBeam = 4,             // the black fox's beam
+  kThrownFire = 5,       // burns where it lands (kGroundFire1..5)
+  kThrownIce = 6,        // the player's first skill and the bosses' ice; lies where it lands (kGroundIce1..3)
+  kThrownSalmon = 7,     // the bear's throw
+  kPinCircle = 8,        // magic circle that sends five homing pins
+  kBeamCircle = 9,       // magic circle that sends beams, then a fan of star shots
+  kHomingPin = 10,
+  kStarShot = 11,        // arcing
+  kSlowBeam = 12,
+  kFastBeam = 13,
+  kIceBurst = 14,        // the player's second skill and the mages' ice: bursts, then an icicle falls
+  kRollingFireCircle = 15,  // rolls along dropping falling flames
+  kFallingFlame = 16,    // falls, then burns up and down again (kRisingFlame1..4)
+  kFlameCircle = 17,     // magic circle that sends flames
+  kFlame = 18,           // rises from the flame circle
+  kFreezeCircle = 19,    // magic circle that sets a freeze
+  kFreeze = 20,          // grows (kFreeze2..4), then bursts into eight shards
+  kBulletColumn = 21,    // sends a sweeping column of small bullets
+  kColumnBullet = 22,    // becomes one of kColumnBullet1..8 at its creation
+  kIceWave = 23,         // the player's third skill and the witch's wave along the ground
+  kPaw = 24,             // the cat's paw
+  kCounterOneBeam = 25,  // the people's counter sign, firing one beam
+  kAimedShot = 26,
+  kMissile = 27,         // homing; explodes where it is stopped
+  kCounterTwoBeams = 28,
+  kCounterLaunch = 29,   // throws the player up and sets it down at the map's top-left
+  kFireBomb = 30,        // lobbed; bursts into eight fire drops
+  kStack = 31,           // rolls in from behind its owner (kStack2..5)
+  kRing = 32,
+  kWind = 33,            // (kWind2..5)
+  kExplosionSpot = 34,   // invisible: sets off an explosion in front of its owner
+  kCounterSign = 35,
+  kGroundFire1 = 301, kGroundFire2, kGroundFire3, kGroundFire4, kGroundFire5,
+  kGroundIce1 = 306, kGroundIce2, kGroundIce3,
+  kIceBurst2 = 309, kIceBurst3, kIceBurst4, kIceBurst5, kIceBurst6, kIceBurst7,
+  kIcicle = 315,         // falls from the ice burst, lies, melts
+  kRisingFlame1 = 316, kRisingFlame2, kRisingFlame3, kRisingFlame4,
+  kFreeze2 = 320, kFreeze3, kFreeze4,
+  kFreezeShard1 = 323, kFreezeShard2, kFreezeShard3, kFreezeShard4,
+  kColumnBullet1 = 327, kColumnBullet2, kColumnBullet3, kColumnBullet4, kColumnBullet5, kColumnBullet6,
+  kColumnBullet7, kColumnBullet8,
+  kExplosion = 335,
+  kFireDrop = 336,
+  kStack2 = 337, kStack3, kStack4, kStack5,
+  kWind2 = 341, kWind3, kWind4, kWind5,
+};
+// clang-format on
+
 struct Attack {
   uint8_t facingLeft;
   int32_t kind;
@@ -32,7 +89,7 @@ enum : int32_t {
   kAttackByEnemy = 2,   // hits the player
 };
 
-// The landing age of kinds 314 and 315 and the radius of the explosion live in the four bytes of
+// The landing age of the icicle and the radius of the explosion live in the four bytes of
 // param[5] as an integer; the bytes are copied, never reinterpreted through a pointer.
 inline int32_t AttackParamInt(const Attack* attack) {
   int32_t value;

@@ -84,36 +84,36 @@ void DrawAttack(Attack* attack, int32_t camX, int32_t camY) {
   s.f = attack->facingLeft == 1 ? 1 : 0;
 
   switch (kind) {
-    case 0:
-    case 3:
+    case kClaw:
+    case kEnemyClaw:
       DrawSweep(attack, s);
       return;
-    case 1:
+    case kStraightShot:
       DrawShot(attack, s, 600);
       return;
-    case 2:
+    case kSeekingShot:
       DrawShot(attack, s, 120);
       return;
-    case 4:
-    case 12:
-    case 13:
+    case kBeam:
+    case kSlowBeam:
+    case kFastBeam:
       DrawBeam(attack, s);
       return;
-    case 10:
-    case 26:
-    case 27:
-    case 336:
+    case kHomingPin:
+    case kAimedShot:
+    case kMissile:
+    case kFireDrop:
       // Turned by its heading about the middle of its box.
       DrawImageRotated(s.sx + s.w / 2, s.sy + s.h / 2, 1.0, attack->param[3], s.g, kTransparent, kPlain);
       return;
-    case 25:
-    case 28:
-    case 29:
-    case 35:
+    case kCounterOneBeam:
+    case kCounterTwoBeams:
+    case kCounterLaunch:
+    case kCounterSign:
       // The counter pictures read the same from either side.
       DrawImagePart(s.sx, s.sy, 0, 0, s.w, s.h, s.g, kTransparent, kPlain);
       return;
-    case 335:
+    case kExplosion:
       DrawExplosion(attack, s);
       return;
     default:

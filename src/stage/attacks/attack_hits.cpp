@@ -80,42 +80,42 @@ constexpr std::array<PlayerHit, kAttackKinds> kPlayerHits = [] {
   auto range = [&hits](int32_t first, int32_t last, PlayerHit hit) {
     for (int32_t kind = first; kind <= last; ++kind) hits[kind] = hit;
   };
-  set({3}, {Sweep({5, 0}, {5, 5})});
-  set({4, 13}, {Beam({0, 0}), Push::kBeamCarry});
-  set({12}, {Beam({4, 4}), Push::kBeamCarry, Push::kNone, 0});
-  set({1, 2, 5, 6, 11, 30, 336}, {Whole({3, 2})});
-  set({7}, {Inset(2, {3, 2}), Push::kShove});
-  set({10}, {Whole({3, 2}), Push::kNone, Push::kNone, 0, kEndAttack});
-  set({18}, {Inset(35, {35, 35}), Push::kNone, Push::kNone, 1, kEndAttack});
-  set({20, 320, 321, 322}, {Inset(5, {5, 5})});
-  set({23}, {Inset(1, {1, 1})});
-  set({24}, {Inset(1, {1, 1}), Push::kNone, Push::kLaunch, 30});
-  set({26}, {Whole({0, 0}), Push::kNone, Push::kNone, 5});
-  set({27}, {Whole({3, 2}), Push::kNone, Push::kNone, 0, kExplodeNextUpdate});
+  set({kEnemyClaw}, {Sweep({5, 0}, {5, 5})});
+  set({kBeam, kFastBeam}, {Beam({0, 0}), Push::kBeamCarry});
+  set({kSlowBeam}, {Beam({4, 4}), Push::kBeamCarry, Push::kNone, 0});
+  set({kStraightShot, kSeekingShot, kThrownFire, kThrownIce, kStarShot, kFireBomb, kFireDrop}, {Whole({3, 2})});
+  set({kThrownSalmon}, {Inset(2, {3, 2}), Push::kShove});
+  set({kHomingPin}, {Whole({3, 2}), Push::kNone, Push::kNone, 0, kEndAttack});
+  set({kFlame}, {Inset(35, {35, 35}), Push::kNone, Push::kNone, 1, kEndAttack});
+  set({kFreeze, kFreeze2, kFreeze3, kFreeze4}, {Inset(5, {5, 5})});
+  set({kIceWave}, {Inset(1, {1, 1})});
+  set({kPaw}, {Inset(1, {1, 1}), Push::kNone, Push::kLaunch, 30});
+  set({kAimedShot}, {Whole({0, 0}), Push::kNone, Push::kNone, 5});
+  set({kMissile}, {Whole({3, 2}), Push::kNone, Push::kNone, 0, kExplodeNextUpdate});
   // The falling stack of ice narrows from the top as it settles.
-  set({31, 337}, {LeadingEdge({5, 5}), Push::kNone, Push::kNone, 10});
-  set({338}, {LeadingEdge({15, 15}), Push::kNone, Push::kNone, 10});
-  set({339}, {LeadingEdge({25, 25}), Push::kNone, Push::kNone, 10});
-  set({340}, {LeadingEdge({35, 35}), Push::kNone, Push::kNone, 10});
-  set({33, 341, 342, 343, 344}, {Inset(13, {3, 3}), Push::kNone, Push::kGust, 10});
+  set({kStack, kStack2}, {LeadingEdge({5, 5}), Push::kNone, Push::kNone, 10});
+  set({kStack3}, {LeadingEdge({15, 15}), Push::kNone, Push::kNone, 10});
+  set({kStack4}, {LeadingEdge({25, 25}), Push::kNone, Push::kNone, 10});
+  set({kStack5}, {LeadingEdge({35, 35}), Push::kNone, Push::kNone, 10});
+  set({kWind, kWind2, kWind3, kWind4, kWind5}, {Inset(13, {3, 3}), Push::kNone, Push::kGust, 10});
   // The thrown fire as it flares up.
-  set({301}, {Inset(20, {20, 2})});
-  set({302}, {Inset(18, {10, 2})});
-  set({303}, {Inset(13, {5, 2})});
-  set({304, 305}, {Inset(12, {3, 2})});
+  set({kGroundFire1}, {Inset(20, {20, 2})});
+  set({kGroundFire2}, {Inset(18, {10, 2})});
+  set({kGroundFire3}, {Inset(13, {5, 2})});
+  set({kGroundFire4, kGroundFire5}, {Inset(12, {3, 2})});
   // The ice skill's crystal as it grows.
-  set({306}, {Inset(40, {73, 2})});
-  set({307}, {Inset(20, {33, 2})});
-  set({308}, {Inset(10, {3, 2})});
-  set({315}, {MiddleThird({3, 2})});
+  set({kGroundIce1}, {Inset(40, {73, 2})});
+  set({kGroundIce2}, {Inset(20, {33, 2})});
+  set({kGroundIce3}, {Inset(10, {3, 2})});
+  set({kIcicle}, {MiddleThird({3, 2})});
   // The flame, once it has turned, burns from the ground upward.
-  set({316}, {MiddleFifth({0, 2, 3})});
-  set({317}, {MiddleFifth({0, 2, 2})});
-  set({318}, {MiddleFifth({0, 2, 1})});
-  set({319}, {MiddleFifth({0, 2, 0})});
-  set({323, 324, 325, 326}, {Inset(30, {30, 30})});
-  range(327, 334, {Inset(1, {1, 1}), Push::kNone, Push::kNone, 0, kEndAttack});
-  set({335}, {Radius(), Push::kNone, Push::kNone, 3});
+  set({kRisingFlame1}, {MiddleFifth({0, 2, 3})});
+  set({kRisingFlame2}, {MiddleFifth({0, 2, 2})});
+  set({kRisingFlame3}, {MiddleFifth({0, 2, 1})});
+  set({kRisingFlame4}, {MiddleFifth({0, 2, 0})});
+  set({kFreezeShard1, kFreezeShard2, kFreezeShard3, kFreezeShard4}, {Inset(30, {30, 30})});
+  range(kColumnBullet1, kColumnBullet8, {Inset(1, {1, 1}), Push::kNone, Push::kNone, 0, kEndAttack});
+  set({kExplosion}, {Radius(), Push::kNone, Push::kNone, 3});
   return hits;
 }();
 
@@ -127,17 +127,16 @@ struct EnemyHit {
 // The player's attacks against an enemy; a kind not named here never hits.
 constexpr std::array<EnemyHit, kAttackKinds> kEnemyHits = [] {
   std::array<EnemyHit, kAttackKinds> hits{};
-  hits[0] = {Sweep({-17, 0}, {5, 5}), true};
-  hits[6] = hits[23] = {Whole({3, 2})};
-  hits[306] = {Inset(40, {73, 2})};
-  hits[307] = {Inset(20, {33, 2})};
-  hits[308] = {Inset(10, {3, 2})};
-  hits[315] = {MiddleThird({3, 2})};
+  hits[kClaw] = {Sweep({-17, 0}, {5, 5}), true};
+  hits[kThrownIce] = hits[kIceWave] = {Whole({3, 2})};
+  hits[kGroundIce1] = {Inset(40, {73, 2})};
+  hits[kGroundIce2] = {Inset(20, {33, 2})};
+  hits[kGroundIce3] = {Inset(10, {3, 2})};
+  hits[kIcicle] = {MiddleThird({3, 2})};
   return hits;
 }();
 
 // Only the claw breaks item blocks.
-constexpr int32_t kClaw = 0;
 constexpr AttackBox kClawAgainstItems = Sweep({-17, 0}, {5, 0});
 
 struct Box {

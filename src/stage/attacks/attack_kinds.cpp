@@ -1,6 +1,9 @@
 // The attack kinds: their pictures, loaded into the per-kind tables the first time a kind is created,
 // and CreateAttack, which places a new attack by its owner and gives it its kind's start.
+#include <array>
 #include <cmath>
+#include <initializer_list>
+
 #include "platform.h"
 #include "shell/content_path.h"
 #include "shell/shared_resources.h"
@@ -31,49 +34,55 @@ struct KindPictures {
 
 // clang-format off
 constexpr KindPictures kPictures[] = {
-    {0, "hikkaki.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {1, "tama1.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {2, "tama2.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {3, "hikkaki.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {4, "tama3long2.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {5, "honoo.png", "honooanime.png", 5, 5, 1, 96, 80,
-     {{0, 301}, {1, 302}, {2, 303}, {3, 304}, {4, 305}}},
-    {6, "koori.png", "koorianime.png", 25, 5, 5, 96, 96, {{15, 306}, {16, 307}, {17, 308}}},
-    {7, "syake.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {8, "mahoujinA.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {9, "mahoujinS.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {10, "tama-pin.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {11, "tama-hosi.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {12, "tamalong2.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {13, "tamalong3.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {14, nullptr, "efe_ice01.png", 8, 8, 1, 96, 96,
-     {{0, 14}, {1, 309}, {2, 310}, {3, 311}, {4, 312}, {5, 313}, {6, 314}, {7, 315}}},
-    {15, "mahoujinB.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {16, nullptr, "infe.png", 25, 5, 5, 96, 96, {{5, 16}, {6, 316}, {7, 317}, {8, 318}, {9, 319}}},
-    {17, "mahoujinA.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {18, nullptr, "fire.png", 25, 5, 5, 96, 96, {{5, 18}}},
-    {19, "mahoujinA.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {20, nullptr, "frez2.png", 25, 5, 5, 96, 96,
-     {{0, 20}, {1, 320}, {2, 321}, {3, 322}, {15, 323}, {16, 324}, {17, 325}, {18, 326}}},
-    {21, "mahoujinS2.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {22, nullptr, "tamay.png", 8, 4, 2, 24, 24,
-     {{0, 22}, {0, 327}, {1, 328}, {2, 329}, {3, 330}, {4, 331}, {5, 332}, {6, 333}, {7, 334}}},
-    {23, "icewave.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {24, "nikukyu.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {25, "counter.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {26, "tama4.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {27, "misile.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {28, "counter.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {29, "counter.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {30, "tama5.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {31, nullptr, "stack.png", 25, 5, 5, 96, 96, {{19, 31}, {18, 337}, {17, 338}, {16, 339}, {15, 340}}},
-    {32, "ring.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {33, nullptr, "efe_wind02.png", 8, 8, 1, 96, 128,
-     {{0, 33}, {1, 341}, {2, 342}, {3, 343}, {4, 344}}},
-    {34, "toumei.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {35, "counter.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {335, "nuclear.png", nullptr, 0, 0, 0, 0, 0, {}},
-    {336, "fire2.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kClaw, "hikkaki.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kStraightShot, "tama1.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kSeekingShot, "tama2.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kEnemyClaw, "hikkaki.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kBeam, "tama3long2.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kThrownFire, "honoo.png", "honooanime.png", 5, 5, 1, 96, 80,
+     {{0, kGroundFire1}, {1, kGroundFire2}, {2, kGroundFire3}, {3, kGroundFire4}, {4, kGroundFire5}}},
+    {kThrownIce, "koori.png", "koorianime.png", 25, 5, 5, 96, 96,
+     {{15, kGroundIce1}, {16, kGroundIce2}, {17, kGroundIce3}}},
+    {kThrownSalmon, "syake.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kPinCircle, "mahoujinA.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kBeamCircle, "mahoujinS.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kHomingPin, "tama-pin.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kStarShot, "tama-hosi.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kSlowBeam, "tamalong2.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kFastBeam, "tamalong3.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kIceBurst, nullptr, "efe_ice01.png", 8, 8, 1, 96, 96,
+     {{0, kIceBurst}, {1, kIceBurst2}, {2, kIceBurst3}, {3, kIceBurst4}, {4, kIceBurst5}, {5, kIceBurst6},
+      {6, kIceBurst7}, {7, kIcicle}}},
+    {kRollingFireCircle, "mahoujinB.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kFallingFlame, nullptr, "infe.png", 25, 5, 5, 96, 96,
+     {{5, kFallingFlame}, {6, kRisingFlame1}, {7, kRisingFlame2}, {8, kRisingFlame3}, {9, kRisingFlame4}}},
+    {kFlameCircle, "mahoujinA.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kFlame, nullptr, "fire.png", 25, 5, 5, 96, 96, {{5, kFlame}}},
+    {kFreezeCircle, "mahoujinA.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kFreeze, nullptr, "frez2.png", 25, 5, 5, 96, 96,
+     {{0, kFreeze}, {1, kFreeze2}, {2, kFreeze3}, {3, kFreeze4},
+      {15, kFreezeShard1}, {16, kFreezeShard2}, {17, kFreezeShard3}, {18, kFreezeShard4}}},
+    {kBulletColumn, "mahoujinS2.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kColumnBullet, nullptr, "tamay.png", 8, 4, 2, 24, 24,
+     {{0, kColumnBullet}, {0, kColumnBullet1}, {1, kColumnBullet2}, {2, kColumnBullet3}, {3, kColumnBullet4},
+      {4, kColumnBullet5}, {5, kColumnBullet6}, {6, kColumnBullet7}, {7, kColumnBullet8}}},
+    {kIceWave, "icewave.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kPaw, "nikukyu.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kCounterOneBeam, "counter.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kAimedShot, "tama4.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kMissile, "misile.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kCounterTwoBeams, "counter.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kCounterLaunch, "counter.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kFireBomb, "tama5.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kStack, nullptr, "stack.png", 25, 5, 5, 96, 96,
+     {{19, kStack}, {18, kStack2}, {17, kStack3}, {16, kStack4}, {15, kStack5}}},
+    {kRing, "ring.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kWind, nullptr, "efe_wind02.png", 8, 8, 1, 96, 128,
+     {{0, kWind}, {1, kWind2}, {2, kWind3}, {3, kWind4}, {4, kWind5}}},
+    {kExplosionSpot, "toumei.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kCounterSign, "counter.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kExplosion, "nuclear.png", nullptr, 0, 0, 0, 0, 0, {}},
+    {kFireDrop, "fire2.png", nullptr, 0, 0, 0, 0, 0, {}},
 };
 // clang-format on
 
@@ -89,9 +98,9 @@ const KindPictures* FindPictures(int32_t kind) {
 void LoadKindPictures(int32_t kind) {
   const KindPictures* row = FindPictures(kind);
   if (row == nullptr) return;
-  if (kind == 3 && attackGraph[0] != 0) {
-    // The claw's picture serves the enemies' sweep once the claw has loaded it.
-    attackGraph[3] = attackGraph[0];
+  if (kind == kEnemyClaw && attackGraph[kClaw] != 0) {
+    // The claw's picture serves the enemies' claw once the player's claw has loaded it.
+    attackGraph[kEnemyClaw] = attackGraph[kClaw];
   } else if (row->picture != nullptr) {
     attackGraph[kind] = LoadImageFromFile(ContentPath(row->picture).c_str(), 0);
   }
@@ -145,174 +154,213 @@ void StartHoming(Attack* a, float heading, float speed) {
   a->param[6] = speed;
 }
 
-// The kind's starting place, speeds, parameters and sound; x is the owner's left edge.
-void StartKind(Attack* a, int32_t x, int32_t width, const PlayerState* player) {
+// Whom a new attack starts from: the owner's left edge and width (for a child, the requested point and the
+// request's width argument), and the player, whom some kinds aim at.
+struct Owner {
+  int32_t x;
+  int32_t width;
+  const PlayerState* player;
+};
+
+void StartClaw(Attack* a, const Owner& o) { a->vx = o.player->vx; }
+
+// Flies at the player at a speed equal to its damage.
+void StartEnemyClaw(Attack* a, const Owner& o) {
+  const float angle = AngleToPlayer(a, o.player);
+  a->vx = std::cos(angle) * a->damage;
+  a->vy = std::sin(angle) * a->damage;
+}
+
+// The beams fly level: the black fox's at 10 pixels a frame, the slow one at 5 and the fast one at 15.
+void StartBeam(Attack* a, const Owner&) {
+  const float speed = a->kind == kBeam ? 10.0f : a->kind == kSlowBeam ? 5.0f : 15.0f;
+  a->vx = speed * Sign(a->facingLeft);
+}
+
+// The thrown fire and the salmon are aimed with a lead; the star shot too, and a little lower.
+void StartThrownWithLead(Attack* a, const Owner& o) {
   const float s = Sign(a->facingLeft);
-  const float fx = static_cast<float>(x);
-  switch (a->kind) {
-    case 0:
-      a->vx = player->vx;
-      break;
-    case 3: {
-      const float angle = AngleToPlayer(a, player);
-      a->vx = std::cos(angle) * a->damage;
-      a->vy = std::sin(angle) * a->damage;
-      break;
-    }
-    case 4:
-      a->vx = 10.0f * s;
-      break;
-    case 5:
-    case 7:
-      a->ay = 1.0f;
-      ThrowWithLead(a, (a->kind == 5 ? 5.0f : 17.0f) * s, player);
-      break;
-    case 6:
-      a->ay = 1.0f;
-      if (a->type == kAttackByPlayer) {
-        // The player's ice hops from above the head.
-        a->fy -= 35.0f;
-        a->vx = 7.0f * s;
-        a->vy = -15.0f;
-      } else {
-        AimThrow(a, 5.0f * s, static_cast<float>(player->x), static_cast<float>(player->y));
-      }
-      break;
-    case 10:
-      StartHoming(a, AngleToPlayer(a, player), 1.0f);
-      break;
-    case 11:
-      a->ay = 1.0f;
-      ThrowWithLead(a, 17.0f * s, player);
-      a->vy += 3.0f;
-      break;
-    case 12:
-      a->vx = 5.0f * s;
-      break;
-    case 13:
-      a->vx = 15.0f * s;
-      break;
-    case 14:
-      if (a->type == kAttackByPlayer) {
-        a->fy -= static_cast<float>(attackHeight[14]);
-        if (a->facingLeft) {
-          a->fx -= static_cast<float>(attackWidth[14]);
-        } else {
-          a->fx += 20.0f;
-        }
-      }
-      a->vy = 0.0f;
-      break;
-    case 15:
-      a->vy = 5.0f;
-      a->vx = 3.0f * s;
-      break;
-    case 16:
-      a->vy = 3.0f;
-      break;
-    case 18:
-      a->ay = -0.1f;
-      a->vy = 0.0f;
-      a->vx = 4.0f * s;
-      break;
-    case 21:
-      StartSound(soundStatus5, kPlayOnce, 1);
-      break;
-    case 22:
-      // The column of small bullets: the width argument names which of the eight it becomes.
-      a->fx = fx;
-      a->vx = 10.0f * s;
-      a->kind = width;
-      break;
-    case 23:
-      a->vx = 10.0f * s;
-      a->vy = 10.0f;
-      break;
-    case 24:
-      a->vx = 10.0f * s;
-      a->param[6] = -0.1f * s;
-      break;
-    case 25:
-    case 35:
-      a->fy -= 50.0f;
-      a->ay = -0.3f;
-      a->vy = 0.0f;
-      break;
-    case 26: {
-      a->fy += 50.0f;
-      const float angle =
-          std::atan2(static_cast<float>(player->y) - a->fy, 0.9f * (static_cast<float>(player->x) - a->fx));
-      a->param[3] = angle;
-      a->vx = 18.0f * std::cos(angle);
-      a->vy = 18.0f * std::sin(angle);
-      break;
-    }
-    case 27:
-      a->fy += 50.0f;
-      StartHoming(a, -2.356125f, 10.0f);  // first up and to the left
-      a->param[4] = 1.0f;
-      break;
-    case 28:
-    case 29:
-      a->fx -= 100.0f;
-      a->fy -= 50.0f;
-      a->ay = -0.3f;
-      a->vy = 0.0f;
-      StartSound(a->kind == 28 ? soundQuiz2 : soundQuiz1, kPlayOnce, 1);
-      break;
-    case 30:
-      a->ay = 3.0f;
-      a->vy = -30.0f;
-      a->vx = 8.0f * s;
-      break;
-    case 31:
-      // The stack rises behind its owner.
-      a->fy += 60.0f;
-      a->fx = a->facingLeft ? fx + 90.0f : fx - 90.0f;
-      a->vx = 8.0f * s;
-      break;
-    case 32:
-      a->fy += 80.0f;
-      a->fx = fx;
-      break;
-    case 33:
-      a->fx = fx;
-      a->ay = -0.1f;
-      a->vx = 0.0f;
-      a->vy = 0.0f;
-      a->param[4] = 0.5f * s;
-      break;
-    case 34:
-      a->fx = fx;
-      break;
-    case 323:
-    case 324:
-    case 325:
-    case 326: {
-      // The freeze's shards: the facing flag given picks one of two opposite directions, then is cleared.
-      const float d = a->facingLeft ? -1.0f : 1.0f;
-      const float dx[] = {3.0f, 3.0f, 0.0f, 3.0f};
-      const float dy[] = {3.0f, -3.0f, 3.0f, 0.0f};
-      a->vx = dx[a->kind - 323] * d;
-      a->vy = dy[a->kind - 323] * d;
-      a->facingLeft = 0;
-      break;
-    }
-    case 335:
-      SetAttackParamInt(a, 0);
-      a->param[6] = 2.0f;
-      StartSound(soundExplosion, kPlayOnce, 1);
-      break;
-    case 336:
-      a->fx = fx;
-      a->ay = 3.0f;
-      a->vx = static_cast<float>(width) * s;
-      a->vy = 0.0f;
-      break;
-    default:
-      break;
+  a->ay = 1.0f;
+  ThrowWithLead(a, (a->kind == kThrownFire ? 5.0f : 17.0f) * s, o.player);
+  if (a->kind == kStarShot) a->vy += 3.0f;
+}
+
+void StartThrownIce(Attack* a, const Owner& o) {
+  const float s = Sign(a->facingLeft);
+  a->ay = 1.0f;
+  if (a->type == kAttackByPlayer) {
+    // The player's ice hops from above the head.
+    a->fy -= 35.0f;
+    a->vx = 7.0f * s;
+    a->vy = -15.0f;
+  } else {
+    AimThrow(a, 5.0f * s, static_cast<float>(o.player->x), static_cast<float>(o.player->y));
   }
 }
+
+void StartHomingPin(Attack* a, const Owner& o) { StartHoming(a, AngleToPlayer(a, o.player), 1.0f); }
+
+void StartMissile(Attack* a, const Owner&) {
+  a->fy += 50.0f;
+  StartHoming(a, -2.356125f, 10.0f);  // first up and to the left
+  a->param[4] = 1.0f;
+}
+
+// The player's burst stands above and in front of the head; the bosses' where they stand.
+void StartIceBurst(Attack* a, const Owner&) {
+  if (a->type == kAttackByPlayer) {
+    a->fy -= static_cast<float>(attackHeight[kIceBurst]);
+    if (a->facingLeft) {
+      a->fx -= static_cast<float>(attackWidth[kIceBurst]);
+    } else {
+      a->fx += 20.0f;
+    }
+  }
+  a->vy = 0.0f;
+}
+
+void StartRollingFireCircle(Attack* a, const Owner&) {
+  a->vy = 5.0f;
+  a->vx = 3.0f * Sign(a->facingLeft);
+}
+
+void StartFallingFlame(Attack* a, const Owner&) { a->vy = 3.0f; }
+
+void StartFlame(Attack* a, const Owner&) {
+  a->ay = -0.1f;
+  a->vy = 0.0f;
+  a->vx = 4.0f * Sign(a->facingLeft);
+}
+
+void StartBulletColumn(Attack*, const Owner&) { StartSound(soundStatus5, kPlayOnce, 1); }
+
+// The width argument names which of the eight small bullets it becomes.
+void StartColumnBullet(Attack* a, const Owner& o) {
+  a->fx = static_cast<float>(o.x);
+  a->vx = 10.0f * Sign(a->facingLeft);
+  a->kind = o.width;
+}
+
+void StartIceWave(Attack* a, const Owner&) {
+  a->vx = 10.0f * Sign(a->facingLeft);
+  a->vy = 10.0f;
+}
+
+void StartPaw(Attack* a, const Owner&) {
+  const float s = Sign(a->facingLeft);
+  a->vx = 10.0f * s;
+  a->param[6] = -0.1f * s;
+}
+
+// The counter signs rise from above their owner; the two that the bosses answer with also stand
+// further back and speak.
+void StartCounter(Attack* a, const Owner&) {
+  const bool spoken = a->kind == kCounterTwoBeams || a->kind == kCounterLaunch;
+  if (spoken) a->fx -= 100.0f;
+  a->fy -= 50.0f;
+  a->ay = -0.3f;
+  a->vy = 0.0f;
+  if (spoken) StartSound(a->kind == kCounterTwoBeams ? soundQuiz2 : soundQuiz1, kPlayOnce, 1);
+}
+
+void StartAimedShot(Attack* a, const Owner& o) {
+  a->fy += 50.0f;
+  const float angle =
+      std::atan2(static_cast<float>(o.player->y) - a->fy, 0.9f * (static_cast<float>(o.player->x) - a->fx));
+  a->param[3] = angle;
+  a->vx = 18.0f * std::cos(angle);
+  a->vy = 18.0f * std::sin(angle);
+}
+
+void StartFireBomb(Attack* a, const Owner&) {
+  a->ay = 3.0f;
+  a->vy = -30.0f;
+  a->vx = 8.0f * Sign(a->facingLeft);
+}
+
+// The stack rises behind its owner.
+void StartStack(Attack* a, const Owner& o) {
+  const float fx = static_cast<float>(o.x);
+  a->fy += 60.0f;
+  a->fx = a->facingLeft ? fx + 90.0f : fx - 90.0f;
+  a->vx = 8.0f * Sign(a->facingLeft);
+}
+
+void StartRing(Attack* a, const Owner& o) {
+  a->fy += 80.0f;
+  a->fx = static_cast<float>(o.x);
+}
+
+void StartWind(Attack* a, const Owner& o) {
+  a->fx = static_cast<float>(o.x);
+  a->ay = -0.1f;
+  a->vx = 0.0f;
+  a->vy = 0.0f;
+  a->param[4] = 0.5f * Sign(a->facingLeft);
+}
+
+void StartExplosionSpot(Attack* a, const Owner& o) { a->fx = static_cast<float>(o.x); }
+
+// The freeze's shards: the facing flag given picks one of two opposite directions, then is cleared.
+void StartFreezeShard(Attack* a, const Owner&) {
+  const float d = a->facingLeft ? -1.0f : 1.0f;
+  const float dx[] = {3.0f, 3.0f, 0.0f, 3.0f};
+  const float dy[] = {3.0f, -3.0f, 3.0f, 0.0f};
+  a->vx = dx[a->kind - kFreezeShard1] * d;
+  a->vy = dy[a->kind - kFreezeShard1] * d;
+  a->facingLeft = 0;
+}
+
+void StartExplosion(Attack* a, const Owner&) {
+  SetAttackParamInt(a, 0);
+  a->param[6] = 2.0f;
+  StartSound(soundExplosion, kPlayOnce, 1);
+}
+
+// The width argument is the drop's horizontal speed.
+void StartFireDrop(Attack* a, const Owner& o) {
+  a->fx = static_cast<float>(o.x);
+  a->ay = 3.0f;
+  a->vx = static_cast<float>(o.width) * Sign(a->facingLeft);
+  a->vy = 0.0f;
+}
+
+using KindStart = void (*)(Attack*, const Owner&);
+
+// The kind's starting place, speeds, parameters and sound, by family; a kind not named here starts as
+// its owner placed it (the enemies' first shots and the magic circles).
+constexpr std::array<KindStart, kAttackKinds> kStarts = [] {
+  std::array<KindStart, kAttackKinds> starts{};
+  auto set = [&starts](std::initializer_list<int32_t> kinds, KindStart start) {
+    for (int32_t kind : kinds) starts[kind] = start;
+  };
+  set({kClaw}, StartClaw);
+  set({kEnemyClaw}, StartEnemyClaw);
+  set({kBeam, kSlowBeam, kFastBeam}, StartBeam);
+  set({kThrownFire, kThrownSalmon, kStarShot}, StartThrownWithLead);
+  set({kThrownIce}, StartThrownIce);
+  set({kHomingPin}, StartHomingPin);
+  set({kMissile}, StartMissile);
+  set({kIceBurst}, StartIceBurst);
+  set({kRollingFireCircle}, StartRollingFireCircle);
+  set({kFallingFlame}, StartFallingFlame);
+  set({kFlame}, StartFlame);
+  set({kBulletColumn}, StartBulletColumn);
+  set({kColumnBullet}, StartColumnBullet);
+  set({kIceWave}, StartIceWave);
+  set({kPaw}, StartPaw);
+  set({kCounterOneBeam, kCounterTwoBeams, kCounterLaunch, kCounterSign}, StartCounter);
+  set({kAimedShot}, StartAimedShot);
+  set({kFireBomb}, StartFireBomb);
+  set({kStack}, StartStack);
+  set({kRing}, StartRing);
+  set({kWind}, StartWind);
+  set({kExplosionSpot}, StartExplosionSpot);
+  set({kFreezeShard1, kFreezeShard2, kFreezeShard3, kFreezeShard4}, StartFreezeShard);
+  set({kExplosion}, StartExplosion);
+  set({kFireDrop}, StartFireDrop);
+  return starts;
+}();
 
 }  // namespace
 
@@ -340,7 +388,7 @@ Attack* CreateAttack(uint8_t facingLeft, Attack* attack, int32_t x, int32_t y, i
     return attack;
   }
   if (attackGraph[kind] == 0) LoadKindPictures(kind);
-  StartKind(attack, x, width, player);
+  if (kStarts[kind] != nullptr) kStarts[kind](attack, {x, width, player});
   if (attack->kind < 0 || attack->kind >= kAttackKinds) attack->age = -1;
   return attack;
 }

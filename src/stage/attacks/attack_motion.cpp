@@ -1,6 +1,8 @@
 // The attacks' frame: each kind's motion, its chain of later kinds, its sounds at fixed ages, and the
 // children it asks the play scene for.
+#include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform.h"
 #include "shell/shared_resources.h"
@@ -112,127 +114,286 @@ void TurnToward(Attack* a, const PlayerState* player, bool shortWay) {
   p[3] += p[1];
 }
 
+// What an update may read and change besides the attack itself.
+struct Surroundings {
+  PlayerState* player;
+  const StageData* stage;
+};
+
+// ---- The claws and the shots ----
+
+// The claws slide on with the speed they were given, losing 1 per frame; their drawing ends them.
+int32_t UpdateClaw(Attack* a, const Surroundings&) {
+  SoundAtAge(a, 2, soundSword2);
+  a->fx += a->vx;
+  if (a->kind == kEnemyClaw) a->fy += a->vy;
+  Friction(a);
+  return kNoChild;
+}
+
+int32_t UpdateStraightShot(Attack* a, const Surroundings&) {
+  a->fx += a->facingLeft ? -2.0f : 2.0f;
+  // A shot that has left the map is gone, even where no drawing ends it.
+  if (a->fx + static_cast<float>(attackWidth[kStraightShot]) <= 0.0f ||
+      a->fx >= static_cast<float>(attackMapWidth)) {
+    End(a);
+  }
+  return kNoChild;
+}
+
+int32_t UpdateSeekingShot(Attack* a, const Surroundings& s) {
+  HomingStep(a, s.player);
+  return kNoChild;
+}
+
+int32_t UpdateBeam(Attack* a, const Surroundings&) {
+  SoundAtAge(a, 2, soundSe02);
+  a->fx += a->vx;
+  if (a->age > (a->kind == kBeam ? 310 : 510)) End(a);
+  return kNoChild;
+}
+
+// The star shot and the salmon arc under their own gravity.
+int32_t UpdateArcingShot(Attack* a, const Surroundings&) {
+  Ballistic(a);
+  if (a->age >= 300) End(a);
+  return kNoChild;
+}
+
+int32_t UpdateAimedShot(Attack* a, const Surroundings& s) {
+  if (MoveAttackX(a, a->vx, s.stage) != 1) {
+    End(a);
+    return kNoChild;
+  }
+  if (MoveAttackY(a, a->vy, s.stage) != 1) End(a);
+  return kNoChild;
+}
+
+// The small bullets of the column and the freeze's shards fly straight on.
+int32_t UpdateColumnBullet(Attack* a, const Surroundings&) {
+  a->fx += a->vx;
+  if (a->age > 180) End(a);
+  return kNoChild;
+}
+
+int32_t UpdateFreezeShard(Attack* a, const Surroundings&) {
+  a->fx += a->vx;
+  a->fy += a->vy;
+  if (a->age > 120) End(a);
+  return kNoChild;
+}
+
+int32_t UpdatePaw(Attack* a, const Surroundings&) {
+  a->vx += a->param[6];
+  a->fx += a->vx;
+  if (a->age > 100) End(a);
+  return kNoChild;
+}
+
+// ---- Homing ----
+
+int32_t UpdateHomingPin(Attack* a, const Surroundings& s) {
+  a->damage = 1.0f;
+  TurnToward(a, s.player, false);
+  a->param[6] *= 1.05f;
+  a->fx += std::cos(a->param[3]) * a->param[6];
+  a->fy += std::sin(a->param[3]) * a->param[6];
+  if (a->age >= 300) End(a);
+  return kNoChild;
+}
+
+int32_t UpdateMissile(Attack* a, const Surroundings& s) {
+  TurnToward(a, s.player, true);
+  a->param[6] *= a->param[4];
+  a->vx = std::cos(a->param[3]) * a->param[6];
+  a->vy = std::sin(a->param[3]) * a->param[6];
+  bool free = MoveAttackX(a, a->vx, s.stage) == 1;
+  if (free) free = MoveAttackY(a, a->vy, s.stage) == 1;
+  if (free && a->age <= 3600) return kNoChild;
+  End(a);
+  return Spawn(a, kExplosion, a->fx + static_cast<float>(attackWidth[kMissile] / 2),
+               a->fy + static_cast<float>(attackHeight[kMissile] / 2));
+}
+
+// ---- Thrown fire and ice, and what they leave on the ground ----
+
 // Moves a thrown fire or ice: it bounces off walls and burns or freezes where it lands (or bumps).
-void UpdateThrown(Attack* a, const StageData* stage) {
+int32_t UpdateThrown(Attack* a, const Surroundings& s) {
   a->vy += a->ay;
-  if (MoveAttackX(a, a->vx, stage) == 0) {
+  if (MoveAttackX(a, a->vx, s.stage) == 0) {
     a->vx = -a->vx;
     a->facingLeft = a->facingLeft ? 0 : 1;
   }
-  if (MoveAttackY(a, a->vy, stage) != 1) {
-    const bool fire = a->kind == 5;
-    const int32_t landed = fire ? 301 : 306;
+  if (MoveAttackY(a, a->vy, s.stage) != 1) {
+    const bool fire = a->kind == kThrownFire;
+    const int32_t landed = fire ? kGroundFire1 : kGroundIce1;
     a->kind = landed;
     a->vx = a->vy = 0.0f;
     a->fx += static_cast<float>((attackWidth[landed] - 96) / 2);
     a->fy += static_cast<float>(attackHeight[landed] - (fire ? 80 : 96));
     a->age = 1;
   }
+  return kNoChild;
 }
 
-int32_t UpdateCircleA(Attack* a) {  // kind 8: five pink shots
-  if (a->age == 10 || a->age == 20 || a->age == 30 || a->age == 40) return Spawn(a, 10, a->fx, a->fy);
-  if (a->age == 50) return Spawn(a, 10, a->fx, a->fy + static_cast<float>(attackHeight[8]));
+// The landed fire burns through its five pictures, 60 frames each.
+int32_t UpdateGroundFire(Attack* a, const Surroundings&) {
+  if (a->kind == kGroundFire1) SoundAtAge(a, 2, soundFire01);
+  if (a->kind == kGroundFire5) {
+    if (a->age > 60) End(a);
+  } else {
+    ChainAfter(a, 60, a->kind + 1);
+  }
+  return kNoChild;
+}
+
+// The landed ice grows for 60 frames twice, then lies for 120.
+int32_t UpdateGroundIce(Attack* a, const Surroundings&) {
+  if (a->kind == kGroundIce1) SoundAtAge(a, 2, soundIce05);
+  if (a->kind == kGroundIce3) {
+    if (a->age > 120) End(a);
+  } else {
+    ChainAfter(a, 60, a->kind + 1);
+  }
+  return kNoChild;
+}
+
+// ---- The ice burst and its icicle ----
+
+// Four frames a picture; the last one turns into the icicle, which falls keeping its age.
+int32_t UpdateIceBurst(Attack* a, const Surroundings&) {
+  if (a->age < 5) return kNoChild;
+  if (a->kind == kIceBurst7) {
+    SetAttackParamInt(a, 0);
+    a->ay = 1.0f;
+    a->kind = kIcicle;
+    return kNoChild;
+  }
+  a->kind = a->kind == kIceBurst ? kIceBurst2 : a->kind + 1;
+  a->age = 1;
+  return kNoChild;
+}
+
+// Falls, lies 60 frames, melts.
+int32_t UpdateIcicle(Attack* a, const Surroundings& s) {
+  a->vy += a->ay;
+  if (AttackParamInt(a) != 0) {
+    if (a->age >= AttackParamInt(a) + 60) a->age = -1;
+    return kNoChild;
+  }
+  // The fall is tested with a short body, so that the shards land on their tips.
+  attackHeight[kIcicle] = 20;
+  const int32_t moved = MoveAttackY(a, a->vy, s.stage);
+  attackHeight[kIcicle] = 96;
+  if (a->age == 0) {
+    a->age = -1;  // met the bottom of the map: gone, rather than lying there for ever
+    return kNoChild;
+  }
+  if (moved != 1) SetAttackParamInt(a, a->age);
+  return kNoChild;
+}
+
+// ---- The magic circles and their children ----
+
+int32_t UpdatePinCircle(Attack* a, const Surroundings&) {  // five homing pins
+  if (a->age == 10 || a->age == 20 || a->age == 30 || a->age == 40) return Spawn(a, kHomingPin, a->fx, a->fy);
+  if (a->age == 50) return Spawn(a, kHomingPin, a->fx, a->fy + static_cast<float>(attackHeight[kPinCircle]));
   if (a->age >= 70) End(a);
   return kNoChild;
 }
 
-int32_t UpdateCircleS(Attack* a) {  // kind 9: beams, then a fan of stars
-  const float low = a->fy + static_cast<float>(attackHeight[9] - 10);
-  if (a->age == 30) return Spawn(a, 13, a->fx, a->fy);
-  if (a->age == 31) return Spawn(a, 13, a->fx, low);
-  if (a->age == 60) return Spawn(a, 12, a->fx, a->fy);
-  if (a->age >= 90 && a->age <= 94) return Spawn(a, 11, a->fx, a->fy);
-  if (a->age == 95 || a->age == 96) return Spawn(a, 11, a->fx, low);
+int32_t UpdateBeamCircle(Attack* a, const Surroundings&) {  // beams, then a fan of stars
+  const float low = a->fy + static_cast<float>(attackHeight[kBeamCircle] - 10);
+  if (a->age == 30) return Spawn(a, kFastBeam, a->fx, a->fy);
+  if (a->age == 31) return Spawn(a, kFastBeam, a->fx, low);
+  if (a->age == 60) return Spawn(a, kSlowBeam, a->fx, a->fy);
+  if (a->age >= 90 && a->age <= 94) return Spawn(a, kStarShot, a->fx, a->fy);
+  if (a->age == 95 || a->age == 96) return Spawn(a, kStarShot, a->fx, low);
   if (a->age >= 170) End(a);
   return kNoChild;
 }
 
-int32_t UpdateCircleFlames(Attack* a) {  // kind 17: flames from the middle, the top, then the bottom
-  const int32_t h = attackHeight[17];
+int32_t UpdateFlameCircle(Attack* a, const Surroundings&) {  // flames from the middle, the top, the bottom
+  const int32_t h = attackHeight[kFlameCircle];
   if (a->age % 3 == 1 && a->age < 75) {
-    if (a->age < 30) return Spawn(a, 18, a->fx, a->fy + static_cast<float>(h / 2));
-    if (a->age < 55) return Spawn(a, 18, a->fx, a->fy + static_cast<float>(h / 4));
-    return Spawn(a, 18, a->fx, a->fy + static_cast<float>((3 * h) / 4));
+    if (a->age < 30) return Spawn(a, kFlame, a->fx, a->fy + static_cast<float>(h / 2));
+    if (a->age < 55) return Spawn(a, kFlame, a->fx, a->fy + static_cast<float>(h / 4));
+    return Spawn(a, kFlame, a->fx, a->fy + static_cast<float>((3 * h) / 4));
   }
   if (a->age > 80) End(a);
   return kNoChild;
 }
 
-int32_t UpdateMissile(Attack* a, const PlayerState* player, const StageData* stage) {  // kind 27
-  TurnToward(a, player, true);
-  a->param[6] *= a->param[4];
-  a->vx = std::cos(a->param[3]) * a->param[6];
-  a->vy = std::sin(a->param[3]) * a->param[6];
-  bool free = MoveAttackX(a, a->vx, stage) == 1;
-  if (free) free = MoveAttackY(a, a->vy, stage) == 1;
-  if (free && a->age <= 3600) return kNoChild;
-  End(a);
-  return Spawn(a, 335, a->fx + static_cast<float>(attackWidth[27] / 2),
-               a->fy + static_cast<float>(attackHeight[27] / 2));
+int32_t UpdateFlame(Attack* a, const Surroundings&) {
+  Ballistic(a);
+  if (a->age > 60) End(a);
+  return kNoChild;
 }
 
-void UpdateIceFall(Attack* a, const StageData* stage) {  // kind 315: falls, lies 60 frames, melts
-  a->vy += a->ay;
-  if (AttackParamInt(a) != 0) {
-    if (a->age >= AttackParamInt(a) + 60) a->age = -1;
-    return;
+// Rolls along the ground dropping a falling flame every 40 frames; a wall ends it.
+int32_t UpdateRollingFireCircle(Attack* a, const Surroundings& s) {
+  if (MoveAttackX(a, a->vx, s.stage) == 0) {
+    End(a);
+    return kNoChild;
   }
-  // The fall is tested with a short body, so that the shards land on their tips.
-  attackHeight[315] = 20;
-  const int32_t moved = MoveAttackY(a, a->vy, stage);
-  attackHeight[315] = 96;
-  if (a->age == 0) {
-    a->age = -1;  // met the bottom of the map: gone, rather than lying there for ever
-    return;
-  }
-  if (moved != 1) SetAttackParamInt(a, a->age);
+  MoveAttackY(a, a->vy, s.stage);
+  if (a->age % 40 == 1) return Spawn(a, kFallingFlame, a->fx, a->fy - 50.0f);
+  return kNoChild;
 }
 
-void UpdateFallingFlame(Attack* a, const StageData* stage) {  // kind 16 and its steps 316 to 319
+// Falls, then burns up through its four pictures and back down again.
+int32_t UpdateFallingFlame(Attack* a, const Surroundings& s) {
   switch (a->kind) {
-    case 16:
-      MoveAttackY(a, a->vy, stage);
+    case kFallingFlame:
+      MoveAttackY(a, a->vy, s.stage);
       if (a->age == 0) {
         End(a);  // met the bottom of the map: its age would start again for ever
-        return;
+        return kNoChild;
       }
-      if (a->age == 30) a->kind = 316;
+      if (a->age == 30) a->kind = kRisingFlame1;
       if (a->age == 260) End(a);
       break;
-    case 316:
-      if (a->age == 60) a->kind = 317;
-      if (a->age == 250) a->kind = 16;
+    case kRisingFlame1:
+      if (a->age == 60) a->kind = kRisingFlame2;
+      if (a->age == 250) a->kind = kFallingFlame;
       break;
-    case 317:
-      if (a->age == 90) a->kind = 318;
-      if (a->age == 220) a->kind = 316;
+    case kRisingFlame2:
+      if (a->age == 90) a->kind = kRisingFlame3;
+      if (a->age == 220) a->kind = kRisingFlame1;
       break;
-    case 318:
-      if (a->age == 120) a->kind = 319;
-      if (a->age == 190) a->kind = 317;
+    case kRisingFlame3:
+      if (a->age == 120) a->kind = kRisingFlame4;
+      if (a->age == 190) a->kind = kRisingFlame2;
       break;
-    case 319:
-      if (a->age == 150) a->kind = 318;
+    case kRisingFlame4:
+      if (a->age == 150) a->kind = kRisingFlame3;
       break;
   }
+  return kNoChild;
 }
 
-int32_t UpdateFreeze(Attack* a) {  // kinds 20, 320 to 322: grows, then bursts into eight shards
+int32_t UpdateFreezeCircle(Attack* a, const Surroundings&) {
+  if (a->age == 20) return Spawn(a, kFreeze, a->fx, a->fy);
+  if (a->age > 90) End(a);
+  return kNoChild;
+}
+
+// Grows a picture every 20 frames, then bursts into eight shards.
+int32_t UpdateFreeze(Attack* a, const Surroundings&) {
   switch (a->kind) {
-    case 20:
-      if (a->age == 20) a->kind = 320;
+    case kFreeze:
+      if (a->age == 20) a->kind = kFreeze2;
       break;
-    case 320:
-      if (a->age == 40) a->kind = 321;
+    case kFreeze2:
+      if (a->age == 40) a->kind = kFreeze3;
       break;
-    case 321:
-      if (a->age == 60) a->kind = 322;
+    case kFreeze3:
+      if (a->age == 60) a->kind = kFreeze4;
       break;
-    case 322:
+    case kFreeze4:
       if (a->age == 70) {
         // Two shards of each kind with opposite facing flags: the eight directions.
-        for (int32_t i = 0; i < 8; ++i) SetSlot(a, i, 323 + i / 2, 0.0f, i % 2 == 0 ? 1 : 0);
+        for (int32_t i = 0; i < 8; ++i) SetSlot(a, i, kFreezeShard1 + i / 2, 0.0f, i % 2 == 0 ? 1 : 0);
         return kEightChildren;
       }
       if (a->age >= 80) End(a);
@@ -241,71 +402,84 @@ int32_t UpdateFreeze(Attack* a) {  // kinds 20, 320 to 322: grows, then bursts i
   return kNoChild;
 }
 
-// Kind 21: a column of small bullets, one a frame, whose start sweeps up and down 216 pixels every 20
-// frames; the width argument tells each which of the eight bullets it is.
-int32_t UpdateBulletColumn(Attack* a) {
+// A column of small bullets, one a frame, whose start sweeps up and down 216 pixels every 20 frames; the
+// width argument tells each which of the eight bullets it is.
+int32_t UpdateBulletColumn(Attack* a, const Surroundings&) {
   if (a->age >= 120) {
     End(a);
     return kNoChild;
   }
   const int32_t m = a->age % 20;
   const int32_t offset = m <= 9 ? 24 * (9 - m) : 24 * (m - 10);
-  return Spawn(a, 22, a->fx, a->fy + static_cast<float>(offset), static_cast<float>(327 + a->age % 8));
+  return Spawn(a, kColumnBullet, a->fx, a->fy + static_cast<float>(offset),
+               static_cast<float>(kColumnBullet1 + a->age % 8));
 }
 
-// The counter pictures rise and fade; 25 and 28 fire beams as they appear.
-int32_t UpdateCounter(Attack* a, PlayerState* player) {
-  if (a->kind == 25 || a->kind == 28) {
+// ---- The bosses' other kinds ----
+
+int32_t UpdateIceWave(Attack* a, const Surroundings& s) {
+  if (MoveAttackX(a, a->vx, s.stage) != 1) End(a);
+  MoveAttackY(a, a->vy, s.stage);
+  return kNoChild;
+}
+
+// The player is thrown up, then set down at the top-left of the map.
+void LaunchPlayer(const Attack* a, PlayerState* player) {
+  if (a->age == 2) {
+    player->vx = 0.0f;
+    player->actionLock = 0;
+    player->vy = -50.0f;
+    player->invincible = 120;
+    player->airborne = 1;
+  }
+  if (a->age == 30) {
+    player->fx = player->fy = 50.0f;
+    player->x = player->y = 50;
+    player->actionLock = 0;
+    player->vx = player->vy = 0.0f;
+    player->airborne = 1;
+    player->invincible = 90;
+  }
+}
+
+// The counter pictures rise and fade; two of them fire beams as they appear.
+int32_t UpdateCounter(Attack* a, const Surroundings& s) {
+  if (a->kind == kCounterOneBeam || a->kind == kCounterTwoBeams) {
     if (a->age == 2) {
       StartSound(soundDecide4, kPlayOnce, 1);
-      return Spawn(a, 12, a->fx, a->fy);
+      return Spawn(a, kSlowBeam, a->fx, a->fy);
     }
-    if (a->kind == 28 && a->age == 3) {
+    if (a->kind == kCounterTwoBeams && a->age == 3) {
       StartSound(soundDecide4, kPlayOnce, 1);
-      return Spawn(a, 12, a->fx, a->fy - 120.0f);
+      return Spawn(a, kSlowBeam, a->fx, a->fy - 120.0f);
     }
   }
-  if (a->kind == 35) SoundAtAge(a, 2, soundDecide4);
-  if (a->kind == 29) {
-    // The player is thrown up, then set down at the top-left of the map.
-    if (a->age == 2) {
-      player->vx = 0.0f;
-      player->actionLock = 0;
-      player->vy = -50.0f;
-      player->invincible = 120;
-      player->airborne = 1;
-    }
-    if (a->age == 30) {
-      player->fx = player->fy = 50.0f;
-      player->x = player->y = 50;
-      player->actionLock = 0;
-      player->vx = player->vy = 0.0f;
-      player->airborne = 1;
-      player->invincible = 90;
-    }
-  }
+  if (a->kind == kCounterSign) SoundAtAge(a, 2, soundDecide4);
+  if (a->kind == kCounterLaunch) LaunchPlayer(a, s.player);
   if (a->age > 90) End(a);
   Fall(a);
   return kNoChild;
 }
 
-void UpdateSmallFlame(Attack* a, const StageData* stage) {  // kind 336
+int32_t UpdateFireDrop(Attack* a, const Surroundings& s) {
   a->fx += a->vx;
   a->vy += a->ay;
-  if (MoveAttackY(a, a->vy, stage) != 1) End(a);
+  if (MoveAttackY(a, a->vy, s.stage) != 1) End(a);
   a->param[3] = std::atan2(a->vx, a->vy);
+  return kNoChild;
 }
 
-int32_t UpdateFireBall(Attack* a, const StageData* stage) {  // kind 30: bursts into eight flames
+// Bursts into eight fire drops; until then it moves twice a frame, the second time as a fire drop.
+int32_t UpdateFireBomb(Attack* a, const Surroundings& s) {
   a->fx += a->vx;
   a->vy += a->ay;
   a->fy += a->vy;
   if (a->age == 10) {
-    for (int32_t i = 0; i < 8; ++i) SetSlot(a, i, 336, static_cast<float>(2 * i), a->facingLeft);
+    for (int32_t i = 0; i < 8; ++i) SetSlot(a, i, kFireDrop, static_cast<float>(2 * i), a->facingLeft);
     return kEightChildren;
   }
   if (a->age > 47) End(a);
-  UpdateSmallFlame(a, stage);
+  UpdateFireDrop(a, s);
   return kNoChild;
 }
 
@@ -317,225 +491,102 @@ void Cascade(Attack* a, const int32_t (&chain)[5], const int32_t (&bounds)[4]) {
   }
 }
 
-void UpdateStack(Attack* a) {  // kinds 31, 337 to 340
-  Cascade(a, {31, 337, 338, 339, 340}, {7, 14, 21, 28});
+int32_t UpdateStack(Attack* a, const Surroundings&) {
+  Cascade(a, {kStack, kStack2, kStack3, kStack4, kStack5}, {7, 14, 21, 28});
   if (a->age > 40) End(a);
   a->fx += a->vx;
+  return kNoChild;
 }
 
-void UpdateWind(Attack* a) {  // kinds 33, 341 to 344
-  Cascade(a, {33, 341, 342, 343, 344}, {5, 10, 15, 20});
+int32_t UpdateWind(Attack* a, const Surroundings&) {
+  Cascade(a, {kWind, kWind2, kWind3, kWind4, kWind5}, {5, 10, 15, 20});
   if (a->age > 50) End(a);
   a->vx += a->param[4];
   a->vy += a->ay;
   a->fx += a->vx;
   a->fy += a->vy;
+  return kNoChild;
 }
+
+int32_t UpdateRing(Attack* a, const Surroundings&) {
+  if (a->age > 60) End(a);
+  return kNoChild;
+}
+
+// The invisible spot sets off an explosion in front of its owner.
+int32_t UpdateExplosionSpot(Attack* a, const Surroundings&) {
+  if (a->age == 2) return Spawn(a, kExplosion, a->fx + (a->facingLeft ? 30.0f : 120.0f), a->fy + 30.0f);
+  if (a->age >= 3) End(a);
+  return kNoChild;
+}
+
+int32_t UpdateExplosion(Attack* a, const Surroundings&) {
+  SetAttackParamInt(a, static_cast<int32_t>(static_cast<float>(AttackParamInt(a)) + a->param[6]));
+  if (a->age > 60) End(a);
+  return kNoChild;
+}
+
+using KindUpdate = int32_t (*)(Attack*, const Surroundings&);
+
+// Each kind's frame, by family; a kind not named here only ages (the column bullet before it becomes
+// one of the eight, and any kind beyond these).
+constexpr std::array<KindUpdate, kAttackKinds> kUpdates = [] {
+  std::array<KindUpdate, kAttackKinds> updates{};
+  auto set = [&updates](std::initializer_list<int32_t> kinds, KindUpdate update) {
+    for (int32_t kind : kinds) updates[kind] = update;
+  };
+  auto range = [&updates](int32_t first, int32_t last, KindUpdate update) {
+    for (int32_t kind = first; kind <= last; ++kind) updates[kind] = update;
+  };
+  set({kClaw, kEnemyClaw}, UpdateClaw);
+  set({kStraightShot}, UpdateStraightShot);
+  set({kSeekingShot}, UpdateSeekingShot);
+  set({kBeam, kSlowBeam, kFastBeam}, UpdateBeam);
+  set({kStarShot, kThrownSalmon}, UpdateArcingShot);
+  set({kAimedShot}, UpdateAimedShot);
+  range(kColumnBullet1, kColumnBullet8, UpdateColumnBullet);
+  range(kFreezeShard1, kFreezeShard4, UpdateFreezeShard);
+  set({kPaw}, UpdatePaw);
+  set({kHomingPin}, UpdateHomingPin);
+  set({kMissile}, UpdateMissile);
+  set({kThrownFire, kThrownIce}, UpdateThrown);
+  range(kGroundFire1, kGroundFire5, UpdateGroundFire);
+  range(kGroundIce1, kGroundIce3, UpdateGroundIce);
+  set({kIceBurst}, UpdateIceBurst);
+  range(kIceBurst2, kIceBurst7, UpdateIceBurst);
+  set({kIcicle}, UpdateIcicle);
+  set({kPinCircle}, UpdatePinCircle);
+  set({kBeamCircle}, UpdateBeamCircle);
+  set({kFlameCircle}, UpdateFlameCircle);
+  set({kFlame}, UpdateFlame);
+  set({kRollingFireCircle}, UpdateRollingFireCircle);
+  set({kFallingFlame}, UpdateFallingFlame);
+  range(kRisingFlame1, kRisingFlame4, UpdateFallingFlame);
+  set({kFreezeCircle}, UpdateFreezeCircle);
+  set({kFreeze}, UpdateFreeze);
+  range(kFreeze2, kFreeze4, UpdateFreeze);
+  set({kBulletColumn}, UpdateBulletColumn);
+  set({kIceWave}, UpdateIceWave);
+  set({kCounterOneBeam, kCounterTwoBeams, kCounterLaunch, kCounterSign}, UpdateCounter);
+  set({kFireBomb}, UpdateFireBomb);
+  set({kFireDrop}, UpdateFireDrop);
+  set({kStack}, UpdateStack);
+  range(kStack2, kStack5, UpdateStack);
+  set({kWind}, UpdateWind);
+  range(kWind2, kWind5, UpdateWind);
+  set({kRing}, UpdateRing);
+  set({kExplosionSpot}, UpdateExplosionSpot);
+  set({kExplosion}, UpdateExplosion);
+  return updates;
+}();
 
 }  // namespace
 
 int32_t UpdateAttack(Attack* attack, PlayerState* player, const StageData* stage) {
-  Attack* a = attack;
-  a->age += 1;
+  attack->age += 1;
   attackMapWidth = MapPixelWidth(stage);
   attackMapHeight = MapPixelHeight(stage);
-  switch (a->kind) {
-    case 0:
-    case 3:
-      SoundAtAge(a, 2, soundSword2);
-      a->fx += a->vx;
-      if (a->kind == 3) a->fy += a->vy;
-      Friction(a);
-      break;
-    case 1:
-      a->fx += a->facingLeft ? -2.0f : 2.0f;
-      // A shot that has left the map is gone, even where no drawing ends it.
-      if (a->fx + static_cast<float>(attackWidth[1]) <= 0.0f || a->fx >= static_cast<float>(attackMapWidth)) {
-        End(a);
-      }
-      break;
-    case 2:
-      HomingStep(a, player);
-      break;
-    case 4:
-    case 12:
-    case 13:
-      SoundAtAge(a, 2, soundSe02);
-      a->fx += a->vx;
-      if (a->age > (a->kind == 4 ? 310 : 510)) End(a);
-      break;
-    case 5:
-    case 6:
-      UpdateThrown(a, stage);
-      break;
-    case 301:
-      SoundAtAge(a, 2, soundFire01);
-      ChainAfter(a, 60, 302);
-      break;
-    case 302:
-    case 303:
-    case 304:
-      ChainAfter(a, 60, a->kind + 1);
-      break;
-    case 305:
-      if (a->age > 60) End(a);
-      break;
-    case 306:
-      SoundAtAge(a, 2, soundIce05);
-      ChainAfter(a, 60, 307);
-      break;
-    case 307:
-      ChainAfter(a, 60, 308);
-      break;
-    case 308:
-      if (a->age > 120) End(a);
-      break;
-    case 7:
-    case 11:
-      Ballistic(a);
-      if (a->age >= 300) End(a);
-      break;
-    case 18:
-      Ballistic(a);
-      if (a->age > 60) End(a);
-      break;
-    case 8:
-      return UpdateCircleA(a);
-    case 9:
-      return UpdateCircleS(a);
-    case 10:
-      a->damage = 1.0f;
-      TurnToward(a, player, false);
-      a->param[6] *= 1.05f;
-      a->fx += std::cos(a->param[3]) * a->param[6];
-      a->fy += std::sin(a->param[3]) * a->param[6];
-      if (a->age >= 300) End(a);
-      break;
-    case 27:
-      return UpdateMissile(a, player, stage);
-    case 14:
-    case 309:
-    case 310:
-    case 311:
-    case 312:
-    case 313:
-      // The ice burst: four frames a cell.
-      if (a->age >= 5) {
-        a->kind = a->kind == 14 ? 309 : a->kind + 1;
-        a->age = 1;
-      }
-      break;
-    case 314:
-      if (a->age >= 5) {
-        SetAttackParamInt(a, 0);
-        a->ay = 1.0f;
-        a->kind = 315;
-      }
-      break;
-    case 315:
-      UpdateIceFall(a, stage);
-      break;
-    case 15:
-      if (MoveAttackX(a, a->vx, stage) == 0) {
-        End(a);
-        break;
-      }
-      MoveAttackY(a, a->vy, stage);
-      if (a->age % 40 == 1) return Spawn(a, 16, a->fx, a->fy - 50.0f);
-      break;
-    case 16:
-    case 316:
-    case 317:
-    case 318:
-    case 319:
-      UpdateFallingFlame(a, stage);
-      break;
-    case 17:
-      return UpdateCircleFlames(a);
-    case 19:
-      if (a->age == 20) return Spawn(a, 20, a->fx, a->fy);
-      if (a->age > 90) End(a);
-      break;
-    case 20:
-    case 320:
-    case 321:
-    case 322:
-      return UpdateFreeze(a);
-    case 323:
-    case 324:
-    case 325:
-    case 326:
-      a->fx += a->vx;
-      a->fy += a->vy;
-      if (a->age > 120) End(a);
-      break;
-    case 21:
-      return UpdateBulletColumn(a);
-    case 327:
-    case 328:
-    case 329:
-    case 330:
-    case 331:
-    case 332:
-    case 333:
-    case 334:
-      a->fx += a->vx;
-      if (a->age > 180) End(a);
-      break;
-    case 23:
-      if (MoveAttackX(a, a->vx, stage) != 1) End(a);
-      MoveAttackY(a, a->vy, stage);
-      break;
-    case 24:
-      a->vx += a->param[6];
-      a->fx += a->vx;
-      if (a->age > 100) End(a);
-      break;
-    case 25:
-    case 28:
-    case 29:
-    case 35:
-      return UpdateCounter(a, player);
-    case 26:
-      if (MoveAttackX(a, a->vx, stage) != 1) {
-        End(a);
-        break;
-      }
-      if (MoveAttackY(a, a->vy, stage) != 1) End(a);
-      break;
-    case 30:
-      return UpdateFireBall(a, stage);
-    case 336:
-      UpdateSmallFlame(a, stage);
-      break;
-    case 31:
-    case 337:
-    case 338:
-    case 339:
-    case 340:
-      UpdateStack(a);
-      break;
-    case 33:
-    case 341:
-    case 342:
-    case 343:
-    case 344:
-      UpdateWind(a);
-      break;
-    case 32:
-      if (a->age > 60) End(a);
-      break;
-    case 34:
-      // The invisible trigger sets off an explosion in front of its owner.
-      if (a->age == 2) return Spawn(a, 335, a->fx + (a->facingLeft ? 30.0f : 120.0f), a->fy + 30.0f);
-      if (a->age >= 3) End(a);
-      break;
-    case 335:
-      SetAttackParamInt(a, static_cast<int32_t>(static_cast<float>(AttackParamInt(a)) + a->param[6]));
-      if (a->age > 60) End(a);
-      break;
-    default:
-      break;
-  }
-  return kNoChild;
+  if (attack->kind < 0 || attack->kind >= kAttackKinds) return kNoChild;
+  const KindUpdate update = kUpdates[attack->kind];
+  return update == nullptr ? kNoChild : update(attack, {player, stage});
 }

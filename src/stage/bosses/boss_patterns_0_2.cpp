@@ -2,24 +2,11 @@
 // sky-blue mage (watch, level shot, flight and descent) and the fire mage (fire from the ground and flight).
 #include <cstdlib>
 
+#include "stage/attacks/attack.h"
 #include "stage/bosses/boss.h"
 #include "stage/enemies.h"
 
 namespace {
-
-// The Attack kinds these bosses ask the play scene for.
-enum : int32_t {
-  kBeam = 4,
-  kThrownFire = 5,
-  kThrownIce = 6,
-  kPinCircle = 8,
-  kBeamCircle = 9,
-  kHomingPin = 10,
-  kStarShot = 11,
-  kIceBurst = 14,
-  kRollingFireCircle = 15,
-  kFlameCircle = 17,
-};
 
 void Request(Enemy* boss, int32_t kind) { boss->attackRequest = kind; }
 

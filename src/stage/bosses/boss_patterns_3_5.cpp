@@ -4,30 +4,13 @@
 
 #include "platform.h"
 #include "shell/shared_resources.h"
+#include "stage/attacks/attack.h"
 #include "stage/bosses/boss.h"
 #include "stage/enemies.h"
 #include "stage/player.h"
 #include "stage/player_movement.h"
 
 namespace {
-
-// The Attack kinds these bosses fire.
-constexpr int32_t kIceThrow = 6;
-constexpr int32_t kStarShot = 11;
-constexpr int32_t kIceBurst = 14;
-constexpr int32_t kFreezeCircle = 19;
-constexpr int32_t kBulletColumn = 21;
-constexpr int32_t kIceWave = 23;
-constexpr int32_t kAimedShot = 26;
-constexpr int32_t kMissile = 27;
-constexpr int32_t kBeamCounter = 28;
-constexpr int32_t kLaunchCounter = 29;
-constexpr int32_t kFireBomb = 30;
-constexpr int32_t kRollingStack = 31;
-constexpr int32_t kRing = 32;
-constexpr int32_t kWind = 33;
-constexpr int32_t kExplosionSpot = 34;
-constexpr int32_t kHoldCounter = 35;
 
 // The hit stun a hit leaves, as the second update after it reads it: a hit that did no damage (125) and
 // a claw on the gunner (120).
@@ -60,7 +43,7 @@ void WitchBarrage(Enemy* boss, const BossFrame& f) {
     boss->attackPower = 1.5f;
     boss->attackRequest = kBulletColumn;
   }
-  if (boss->stateFrames % 20 == 2) boss->attackRequest = kIceThrow;
+  if (boss->stateFrames % 20 == 2) boss->attackRequest = kThrownIce;
   if (boss->stateFrames % 60 == 22) boss->attackRequest = kIceWave;
   if (PlayerWithin(f, 200, 200) || boss->hitStun == 30) EnterState(boss, 2);
 }
@@ -74,7 +57,7 @@ void WitchRetreat(Enemy* boss, const BossFrame& f) {
     boss->aiState = 3;
     PickFlightTarget(boss, f);
   }
-  if (boss->stateFrames % 12 == 3) boss->attackRequest = kIceThrow;
+  if (boss->stateFrames % 12 == 3) boss->attackRequest = kThrownIce;
 }
 
 void WitchFlight(Enemy* boss, const BossFrame& f) {
@@ -199,11 +182,11 @@ void FighterDash(Enemy* boss, const BossFrame& f) {
 void FighterCloseAttacks(Enemy* boss, const BossFrame& f) {
   switch (boss->stateFrames) {
     case 10:
-      boss->attackRequest = kRollingStack;
+      boss->attackRequest = kStack;
       boss->graphicId = 520;
       break;
     case 25:
-      boss->attackRequest = kRollingStack;
+      boss->attackRequest = kStack;
       boss->graphicId = 522;
       break;
     case 40:
@@ -246,7 +229,7 @@ void FighterArm(Enemy* boss) {
 // Holds the player in front of her, placing it anew on every update, and fires at it.
 void FighterHold(Enemy* boss, const BossFrame& f, PlayerState* player) {
   boss->graphicId = 523;
-  if (boss->stateFrames == 1) boss->attackRequest = kHoldCounter;
+  if (boss->stateFrames == 1) boss->attackRequest = kCounterSign;
   PlacePlayer(player, boss->facingLeft == 1 ? f.cx - 30 : f.cx + 30, f.cy - 40);
   if (boss->stateFrames == 80) boss->attackRequest = kExplosionSpot;
   if (boss->stateFrames > 300) EnterState(boss, 0);
@@ -288,12 +271,12 @@ bool StartBossPattern4(Enemy* boss, const BossFrame&, PlayerState*) {
   boss->attackRequest = 0;
   boss->facingLeft = 1;
   if (boss->hitStun == kStunOfIgnoredHit) {
-    boss->attackRequest = kBeamCounter;
+    boss->attackRequest = kCounterTwoBeams;
     boss->hitStun = 100;
     return false;
   }
   if (boss->hitStun == kStunOfClaw) {
-    boss->attackRequest = kLaunchCounter;
+    boss->attackRequest = kCounterLaunch;
     boss->hitStun = 118;
     return false;
   }
@@ -320,7 +303,7 @@ void StepBossPattern4(Enemy* boss, const BossFrame& f, const StageData*, PlayerS
 bool StartBossPattern5(Enemy* boss, const BossFrame&, PlayerState*) {
   boss->phaseFlag = 0;
   if (boss->hitStun == kStunOfIgnoredHit) {
-    boss->attackRequest = kBeamCounter;
+    boss->attackRequest = kCounterTwoBeams;
     boss->hitStun = 100;
     return false;
   }
