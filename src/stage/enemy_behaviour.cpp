@@ -82,75 +82,56 @@ void StandStill(Enemy* e) {
   e->frameCounter = 1;
 }
 
-// The four dogs share three forms, each three slots after the last dog's: standing (11, 14, 17, 20),
-// walking (one slot on) and resting after a leap (two slots on).
-void DogGroundStep(Enemy* e, const View& v) {
-  const int32_t g = e->graphicId;
-  switch ((g - 11) % 3) {
-    case 0:
-      // A standing dog faces the player, leaps at it when near and otherwise starts to walk.
-      FacePlayer(e, v);
-      e->vx = 0;
-      if (NearBy(v, 100)) {
-        e->vx = 15 * Sign(e);
-        Jump(e, g);
-        e->graphicId = g + 2;
-        e->frameCounter = 1;
-      } else if (e->frameCounter > 25) {
-        SetOff(e);
-      }
-      break;
-    case 1:
-      // A walking dog keeps its facing.
-      if (NearBy(v, 100)) {
-        e->vx = 15 * Sign(e);
-        Jump(e, g);
-        e->graphicId = g + 1;
-      } else if (e->frameCounter > 35) {
-        StandStill(e);
-      }
-      break;
-    default:
-      // A dog that landed from its leap rests in the leap picture.
-      e->vx = 0;
-      if (e->frameCounter > 185) {
-        e->graphicId = g - 2;
-        e->frameCounter = 1;
-      }
-      break;
+// Where the dogs and the cats differ. Each of the four kinds of either shares three forms in three
+// slots in a row, from the first kind's standing slot on: standing, walking (one slot on) and a third
+// (two slots on): a dog resting after its leap, a cat pawing.
+struct PetRules {
+  int32_t firstSlot;
+  bool leaps;          // a dog leaps at a near player; a cat paws at it
+  int32_t walkFrames;  // a walk lasts this long
+};
+constexpr PetRules kDogs = {.firstSlot = 11, .leaps = true, .walkFrames = 35};
+constexpr PetRules kCats = {.firstSlot = 23, .leaps = false, .walkFrames = 5};
+
+// At a near player a dog leaps at it and a cat paws at it for 200 updates; either takes the form given.
+void Pounce(Enemy* e, const PetRules& pet, int32_t form) {
+  if (pet.leaps) {
+    e->vx = 15 * Sign(e);
+    Jump(e, e->graphicId);
+  } else {
+    e->attackRequest = kPaw;
+    e->actionTimer = 200;
   }
+  e->graphicId = form;
 }
 
-// The four cats share three forms in the same way from slot 23: standing, walking and pawing.
-void CatGroundStep(Enemy* e, const View& v) {
+void PetGroundStep(Enemy* e, const View& v, const PetRules& pet) {
   const int32_t g = e->graphicId;
-  switch ((g - 23) % 3) {
+  switch ((g - pet.firstSlot) % 3) {
     case 0:
-      // A standing cat faces the player, paws at it when near and otherwise starts to walk.
+      // A standing dog or cat faces the player, goes for it when near and otherwise starts to walk.
       FacePlayer(e, v);
       e->vx = 0;
       if (NearBy(v, 100)) {
-        e->graphicId = g + 2;
-        e->attackRequest = kPaw;
-        e->actionTimer = 200;
+        Pounce(e, pet, g + 2);
+        // A dog's rest counts from a leap out of standing; one that leaps from a walk counts on from it.
+        if (pet.leaps) e->frameCounter = 1;
       } else if (e->frameCounter > 25) {
         SetOff(e);
       }
       break;
     case 1:
-      // A walking cat keeps its facing, and its speed for this update when it paws.
+      // A walking dog or cat keeps its facing; a cat keeps its speed for this update when it paws.
       if (NearBy(v, 100)) {
-        e->graphicId = g + 1;
-        e->attackRequest = kPaw;
-        e->actionTimer = 200;
-      } else if (e->frameCounter > 5) {
+        Pounce(e, pet, g + 1);
+      } else if (e->frameCounter > pet.walkFrames) {
         StandStill(e);
       }
       break;
     default:
-      // A pawing cat holds the pose for its 200 updates.
+      // A dog rests in the leap picture for 185 frames; a cat holds the pose while its paw lasts.
       e->vx = 0;
-      if (e->actionTimer == 0) {
+      if (pet.leaps ? e->frameCounter > 185 : e->actionTimer == 0) {
         e->graphicId = g - 2;
         e->frameCounter = 1;
       }
@@ -161,8 +142,8 @@ void CatGroundStep(Enemy* e, const View& v) {
 // What each form does while it stands on the ground.
 void GroundStep(Enemy* e, const View& v) {
   const int32_t g = e->graphicId;
-  if (g >= 11 && g <= 22) return DogGroundStep(e, v);
-  if (g >= 23 && g <= 34) return CatGroundStep(e, v);
+  if (g >= 11 && g <= 22) return PetGroundStep(e, v, kDogs);
+  if (g >= 23 && g <= 34) return PetGroundStep(e, v, kCats);
   switch (g) {
     case 0:
     case 500:

@@ -47,18 +47,14 @@ int32_t MoveEnemyX(Enemy* enemy, float dx, const StageData* stage) {
 
 int32_t MoveEnemyY(Enemy* enemy, float dy, const StageData* stage) {
   const TileMove move = MoveOnMapY(MoverOf(enemy), dy, stage);
-  switch (move.result) {
-    case kMoveFellOut:
-      // Fallen out of the map: a hit of 999, which makes no sound.
-      DamageEnemy(enemy, 999, false);
-      enemy->active = 0;
-      return kMoveStopped;
-    case kMoveOnTopLine:
-      return BlockedVertically(dy);
-    default:
-      if (move.spikes) DamageEnemy(enemy, enemy->maxHp, false);
-      return move.result;
+  if (move.result == kMoveFellOut) {
+    // Fallen out of the map: a hit of 999, which makes no sound.
+    DamageEnemy(enemy, 999, false);
+    enemy->active = 0;
+  } else if (move.spikes) {
+    DamageEnemy(enemy, enemy->maxHp, false);
   }
+  return AnswerY(move, BlockedVertically(dy));
 }
 
 void DamageEnemy(Enemy* enemy, float amount, bool flagged) {

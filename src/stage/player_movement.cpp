@@ -181,17 +181,13 @@ int32_t MovePlayerX(PlayerState* player, float dx, const StageData* stage) {
 int32_t MovePlayerY(PlayerState* player, float dy, const StageData* stage) {
   player->angle = 0.0f;
   const TileMove move = MoveOnMapY(MoverOf(player), dy, stage);
-  switch (move.result) {
-    case kMoveFellOut:
-      DamagePlayer(player, 999);
-      player->inMap = 0;
-      return kMoveStopped;
-    case kMoveOnTopLine:
-      return BlockedVertically(dy);
-    default:
-      if (move.spikes) DamagePlayer(player, player->maxHp);
-      return move.result;
+  if (move.result == kMoveFellOut) {
+    DamagePlayer(player, 999);
+    player->inMap = 0;
+  } else if (move.spikes) {
+    DamagePlayer(player, player->maxHp);
   }
+  return AnswerY(move, BlockedVertically(dy));
 }
 
 void DamagePlayer(PlayerState* player, float damage) {

@@ -259,16 +259,10 @@ int32_t MoveStageItemX(StageItem* item, float dx, const StageData* stage) {
 
 int32_t MoveStageItemY(StageItem* item, float dy, const StageData* stage) {
   const TileMove move = MoveOnMapY(MoverOf(item), dy, stage);
-  switch (move.result) {
-    case kMoveFellOut:
-      // Fallen out of the map: no longer drawn, still updated.
-      item->active = 0;
-      return kMoveStopped;
-    case kMoveOnTopLine:
-      return kMoveDone;
-    default:
-      return move.result;
-  }
+  // Fallen out of the map: no longer drawn, still updated.
+  if (move.result == kMoveFellOut) item->active = 0;
+  // An item on the map's top line counts as moved.
+  return AnswerY(move, kMoveDone);
 }
 
 void ResetItemPictures() {

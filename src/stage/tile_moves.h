@@ -60,6 +60,15 @@ struct TileMove {
 // What a vertical move that meets something returns: a ceiling going up, a landing otherwise.
 inline TileMoveResult BlockedVertically(float dy) { return dy < 0 ? kMoveBumped : kMoveStopped; }
 
+// What a vertical move answers its mover: fallen out of the map it has stopped (what else the fall does
+// is the mover's own), on the map's top line it answers onTopLine, and otherwise what the move gave.
+inline TileMoveResult AnswerY(const TileMove& move, TileMoveResult onTopLine) {
+  if (move.result == kMoveFellOut) return kMoveStopped;
+  if (move.result == kMoveOnTopLine) return onTopLine;
+  return move.result;
+}
+
+
 // Moves the mover dx pixels sideways (negative: left).
 TileMove MoveOnMapX(const TileMover& mover, float dx, const StageData* stage);
 // Moves the mover dy pixels up or down (negative: up), at most one tile.

@@ -36,14 +36,7 @@ int32_t MoveAttackX(Attack* attack, float dx, const StageData* stage) {
 int32_t MoveAttackY(Attack* attack, float dy, const StageData* stage) {
   AttackPixels pixels;
   const TileMove move = MoveOnMapY(MoverOf(attack, &pixels), dy, stage);
-  switch (move.result) {
-    case kMoveFellOut:
-      // At the bottom edge the attack is not ended; its age starts again from 0.
-      attack->age = 0;
-      return kMoveStopped;
-    case kMoveOnTopLine:
-      return BlockedVertically(dy);
-    default:
-      return move.result;
-  }
+  // At the bottom edge the attack is not ended; its age starts again from 0.
+  if (move.result == kMoveFellOut) attack->age = 0;
+  return AnswerY(move, BlockedVertically(dy));
 }
