@@ -34,17 +34,7 @@ class BossFrameUpdate : public ::testing::Test {
 
   // A boss of the placement kind, active, standing on the floor at x (the row under it free, as after a
   // landing).
-  Enemy Standing(int32_t kind, int32_t x) {
-    Enemy e;
-    CreateEnemy(&e, x, 0, kind);
-    e.mapPixelW = kMapW * 32;
-    e.mapPixelH = kMapH * 32;
-    e.active = 1;
-    e.y = kFloorRow * 32 - enemyHeight[e.graphicId] - 1;
-    e.fy = static_cast<float>(e.y);
-    e.airborne = 0;
-    return e;
-  }
+  Enemy Standing(int32_t kind, int32_t x) { return test::StandingEnemy(kind, x, kFloorRow, kMapW, kMapH); }
   // The same boss high in the air.
   Enemy Flying(int32_t kind, int32_t x) {
     Enemy e = Standing(kind, x);

@@ -65,13 +65,7 @@ class Bosses : public ::testing::Test {
     return e;
   }
   // On the floor, as after a landing.
-  Enemy Standing(int32_t kind, int32_t x) {
-    Enemy e = InTheAir(kind, x, 0);
-    e.y = kFloorTop - enemyHeight[e.graphicId] - 1;
-    e.fy = static_cast<float>(e.y);
-    e.airborne = 0;
-    return e;
-  }
+  Enemy Standing(int32_t kind, int32_t x) { return test::StandingEnemy(kind, x, kFloorRow, kMapW, kMapH); }
   // Puts the boss at the start of a state, as a transition leaves it.
   static void Enter(Enemy* e, int32_t state, int32_t frames = 0) {
     e->aiState = state;

@@ -49,17 +49,7 @@ class EnemyBehaviour : public ::testing::Test {
 
   // An active enemy of the kind standing on the floor at x: the row under its picture free, as after a
   // landing.
-  Enemy Standing(int32_t kind, int32_t x) {
-    Enemy e;
-    CreateEnemy(&e, x, 0, kind);
-    e.mapPixelW = kMapW * 32;
-    e.mapPixelH = 15 * 32;
-    e.active = 1;
-    e.y = kFloorRow * 32 - enemyHeight[e.graphicId] - 1;
-    e.fy = static_cast<float>(e.y);
-    e.airborne = 0;
-    return e;
-  }
+  Enemy Standing(int32_t kind, int32_t x) { return test::StandingEnemy(kind, x, kFloorRow, kMapW, 15); }
   static int32_t Cx(const Enemy& e) { return e.x + enemyWidth[e.graphicId] / 2; }
   static int32_t Cy(const Enemy& e) { return e.y + enemyHeight[e.graphicId] / 2; }
   void PlayerAt(int32_t x, int32_t y) {

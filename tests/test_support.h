@@ -18,6 +18,7 @@
 #include "headless.h"
 #include "platform.h"
 #include "shell/scene_loop.h"
+#include "stage/enemies.h"
 
 namespace test {
 
@@ -97,6 +98,20 @@ inline int LoadEmptySound(const std::string& path) {
                                1,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0,   0,   0,   0};
   WriteText(path, std::string(wav, sizeof wav));
   return LoadSound(path.c_str(), 3, -1);
+}
+
+// An active enemy of the kind standing at x on a floor whose top row is floorRow, on a map of mapW x mapH
+// tiles of 32 pixels: the row under its picture free, as after a landing.
+inline Enemy StandingEnemy(int32_t kind, int32_t x, int32_t floorRow, int32_t mapW, int32_t mapH) {
+  Enemy e;
+  CreateEnemy(&e, x, 0, kind);
+  e.mapPixelW = mapW * 32;
+  e.mapPixelH = mapH * 32;
+  e.active = 1;
+  e.y = floorRow * 32 - enemyHeight[e.graphicId] - 1;
+  e.fy = static_cast<float>(e.y);
+  e.airborne = 0;
+  return e;
 }
 
 inline uint32_t PixelAt(int x, int y) { return FramePixels()[y * kScreenWidth + x]; }
