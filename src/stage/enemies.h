@@ -7,6 +7,29 @@
 struct PlayerState;
 struct StageData;
 
+// The picture slots (graphicId) that the behaviour tells apart. A kind's first picture goes into slot
+// kind - 1 and its later forms into the slots after it; the placed kinds come first, the event kinds and
+// the bosses from slot 500 on.
+// clang-format off
+enum EnemySlot : int32_t {
+  kSlotMouse = 0, kSlotRabbit, kSlotChick, kSlotFox, kSlotFoxClawing, kSlotSnake, kSlotPenguin,
+  kSlotPenguinSliding, kSlotBear, kSlotWolf, kSlotWolfLeaping,
+  kSlotFirstDog = 11, kSlotLastDog = 22,        // four dogs, three forms each
+  kSlotFirstCat = 23, kSlotLastCat = 34,        // four cats, three forms each
+  kSlotFirstPerson = 35, kSlotLastPerson = 48,
+  kSlotFirstCar = 49, kSlotLastCar = 51,
+  kSlotEventMouse = 500, kSlotEventFox, kSlotEventFoxClawing,
+  kSlotBlackFox = 503, kSlotBlackFoxLeap, kSlotBlackFoxDance1, kSlotBlackFoxDance2,
+  kSlotEventBear = 507,
+  kSlotSkyMage = 508, kSlotSkyMageCast, kSlotSkyMageAloft,
+  kSlotFireMage = 511, kSlotFireMageAloft,
+  kSlotWitch = 513, kSlotWitchAloft,
+  kSlotGunnerBomb1 = 515, kSlotGunnerBomb2, kSlotGunnerShots, kSlotGunnerMissiles,
+  kSlotFighter = 519, kSlotFighterStack1, kSlotFighterWind, kSlotFighterStack2, kSlotFighterArm,
+  kSlotFighterArmReaching, kSlotFighterDash,
+};
+// clang-format on
+
 struct Enemy {
   float fx, fy;
   float vx;

@@ -37,7 +37,7 @@ void Jump(Enemy* e, int32_t slot) {
 void FoxGroundStep(Enemy* e, const View& v) {
   const int32_t g = e->graphicId;
   FacePlayer(e, v);
-  if (g == 3 || g == 501) {
+  if (g == kSlotFox || g == kSlotEventFox) {
     if (e->frameCounter % 80 == 0) {
       e->graphicId = g + 1;
       Jump(e, g + 1);
@@ -54,16 +54,16 @@ void FoxGroundStep(Enemy* e, const View& v) {
 // The wolf stands for 15 frames, then leaps, farther at a near player; the leap's speed still carries the
 // update in which it lands.
 void WolfGroundStep(Enemy* e, const View& v) {
-  if (e->graphicId == 10) {
-    e->graphicId = 9;
+  if (e->graphicId == kSlotWolfLeaping) {
+    e->graphicId = kSlotWolf;
     e->frameCounter = 1;
     return;
   }
   FacePlayer(e, v);
   e->vx = 0;
   if (e->frameCounter > 15) {
-    Jump(e, 9);
-    e->graphicId = 10;
+    Jump(e, kSlotWolf);
+    e->graphicId = kSlotWolfLeaping;
     e->vx = NearBy(v, 200) ? 15 * Sign(e) : 8 * Sign(e);
   }
 }
@@ -90,8 +90,8 @@ struct PetRules {
   bool leaps;          // a dog leaps at a near player; a cat paws at it
   int32_t walkFrames;  // a walk lasts this long
 };
-constexpr PetRules kDogs = {.firstSlot = 11, .leaps = true, .walkFrames = 35};
-constexpr PetRules kCats = {.firstSlot = 23, .leaps = false, .walkFrames = 5};
+constexpr PetRules kDogs = {.firstSlot = kSlotFirstDog, .leaps = true, .walkFrames = 35};
+constexpr PetRules kCats = {.firstSlot = kSlotFirstCat, .leaps = false, .walkFrames = 5};
 
 // At a near player a dog leaps at it and a cat paws at it for 200 updates; either takes the form given.
 void Pounce(Enemy* e, const PetRules& pet, int32_t form) {
@@ -142,45 +142,45 @@ void PetGroundStep(Enemy* e, const View& v, const PetRules& pet) {
 // What each form does while it stands on the ground.
 void GroundStep(Enemy* e, const View& v) {
   const int32_t g = e->graphicId;
-  if (g >= 11 && g <= 22) return PetGroundStep(e, v, kDogs);
-  if (g >= 23 && g <= 34) return PetGroundStep(e, v, kCats);
+  if (g >= kSlotFirstDog && g <= kSlotLastDog) return PetGroundStep(e, v, kDogs);
+  if (g >= kSlotFirstCat && g <= kSlotLastCat) return PetGroundStep(e, v, kCats);
   switch (g) {
-    case 0:
-    case 500:
+    case kSlotMouse:
+    case kSlotEventMouse:
       // The mouse creeps faster and faster; only a wall stops it.
       e->vx = e->vx + 0.1f * Sign(e);
       break;
-    case 1:
+    case kSlotRabbit:
       // The rabbit hops every 80 frames the way it faces and never turns to the player.
       if (e->frameCounter % 80 == 0) {
-        Jump(e, 1);
+        Jump(e, kSlotRabbit);
         e->vx = 3 * Sign(e);
       } else {
         e->vx = 0;
       }
       break;
-    case 2:
+    case kSlotChick:
       // The chick takes off at once.
-      Jump(e, 2);
+      Jump(e, kSlotChick);
       break;
-    case 3:
-    case 4:
-    case 501:
-    case 502:
+    case kSlotFox:
+    case kSlotFoxClawing:
+    case kSlotEventFox:
+    case kSlotEventFoxClawing:
       FoxGroundStep(e, v);
       break;
-    case 5:
+    case kSlotSnake:
       // The snake leaps at a near player, and otherwise crawls in bursts of 30 frames.
       if (NearBy(v, 200)) {
         FacePlayer(e, v);
-        Jump(e, 5);
+        Jump(e, kSlotSnake);
         e->vx = 10 * Sign(e);
       } else {
         e->vx = e->frameCounter % 60 < 30 ? Sign(e) : 0;
       }
       break;
-    case 9:
-    case 10:
+    case kSlotWolf:
+    case kSlotWolfLeaping:
       WolfGroundStep(e, v);
       break;
     default:
@@ -196,12 +196,12 @@ void TimerStep(Enemy* e) {
   }
   if (e->frameCounter % 120 != 0) return;
   switch (e->graphicId) {
-    case 0:
-    case 500:
+    case kSlotMouse:
+    case kSlotEventMouse:
       e->actionTimer = 30;
       e->attackRequest = kStraightShot;
       break;
-    case 1:
+    case kSlotRabbit:
       e->actionTimer = 30;
       e->attackRequest = kSeekingShot;
       break;
@@ -214,36 +214,36 @@ void TimerStep(Enemy* e) {
 void ActionStep(Enemy* e, const View& v) {
   const int32_t g = e->graphicId;
   switch (g) {
-    case 3:
-    case 4:
-    case 501:
-    case 502:
+    case kSlotFox:
+    case kSlotFoxClawing:
+    case kSlotEventFox:
+    case kSlotEventFoxClawing:
       // The fox claws a near player and holds its second form while it does.
       if (e->actionTimer == 0 && NearBy(v, 100, 100)) {
         e->actionTimer = 30;
         e->attackRequest = kEnemyClaw;
-        e->graphicId = g <= 4 ? 4 : 502;
+        e->graphicId = g <= kSlotFoxClawing ? kSlotFoxClawing : kSlotEventFoxClawing;
       }
       break;
-    case 6:
+    case kSlotPenguin:
       if (e->actionTimer == 0) {
         FacePlayer(e, v);
         if (NearBy(v, 100, 30)) {
-          e->graphicId = 7;
+          e->graphicId = kSlotPenguinSliding;
           e->vx = 14 * Sign(e);
         }
       }
       break;
-    case 7:
+    case kSlotPenguinSliding:
       // The slide brakes by half a pixel per update down to a stop, then the penguin stands.
       if (e->vx == 0) {
-        e->graphicId = 6;
+        e->graphicId = kSlotPenguin;
       } else {
         AccelerateEnemy(e, e->facingLeft, -0.5f);
       }
       break;
-    case 8:
-    case 507:
+    case kSlotBear:
+    case kSlotEventBear:
       // The bear claws hard, then throws lightly 20 updates after the claw.
       FacePlayer(e, v);
       if (e->actionTimer == 0 && NearBy(v, 400, 400)) {
@@ -257,14 +257,11 @@ void ActionStep(Enemy* e, const View& v) {
         e->attackPower = 2;
       }
       break;
-    case 49:
-    case 50:
-    case 51:
-      e->vx = 30 * Sign(e);
-      break;
     default:
+      // Cars drive at 30 pixels a frame the way they face.
+      if (g >= kSlotFirstCar && g <= kSlotLastCar) e->vx = 30 * Sign(e);
       // People answer a hit two updates after it, when the stun has counted down once.
-      if (g >= 35 && g <= 48 && e->hitStun == 119) {
+      if (g >= kSlotFirstPerson && g <= kSlotLastPerson && e->hitStun == 119) {
         e->attackRequest = kCounterOneBeam;
         FacePlayer(e, v);
       }
@@ -300,7 +297,7 @@ int32_t UpdateEnemy(Enemy* enemy, PlayerState* player, const StageData* stage) {
   if (enemy->airborne == 0) {
     GroundStep(enemy, v);
     TimerStep(enemy);
-  } else if (g == 2) {
+  } else if (g == kSlotChick) {
     // The chick bobs along in the air a pixel per frame, its fall speed turning a tenth of a radian a
     // frame.
     enemy->vx = Sign(enemy);

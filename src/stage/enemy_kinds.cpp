@@ -85,8 +85,8 @@ struct SheetInfo {
   int32_t firstSlot;
   int32_t cellW, cellH;
 };
-constexpr SheetInfo kDogs = {"inuset.png", 11, 50, 38};
-constexpr SheetInfo kCats = {"nekoset.png", 23, 41, 26};
+constexpr SheetInfo kDogs = {"inuset.png", kSlotFirstDog, 50, 38};
+constexpr SheetInfo kCats = {"nekoset.png", kSlotFirstCat, 41, 26};
 constexpr int kSheetCells = 12;
 
 // Motion values of the slots first..last. A boss's later forms take no gravity of their own (0): the boss
@@ -207,7 +207,8 @@ Enemy* CreateEnemy(Enemy* enemy, int32_t x, int32_t y, int32_t kind) {
   if (row != nullptr) {
     enemy->hp = enemy->maxHp = row->hp;
     enemy->attackPower = row->attackPower;
-    if (kind == 9 || kind == 508) enemy->stateFrames = -300;  // no throw before the bear's first claw
+    // No throw before the bear's first claw.
+    if (enemy->graphicId == kSlotBear || enemy->graphicId == kSlotEventBear) enemy->stateFrames = -300;
     if (row->isBoss == 1) {
       enemy->isBoss = 1;
       enemy->aiState = 0;

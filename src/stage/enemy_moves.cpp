@@ -59,10 +59,10 @@ int32_t MoveEnemyY(Enemy* enemy, float dy, const StageData* stage) {
 
 void DamageEnemy(Enemy* enemy, float amount, bool flagged) {
   const int32_t g = enemy->graphicId;
-  if (g < 515 || g > 525) {
+  if (g < kSlotGunnerBomb1 || g > kSlotFighterDash) {
     enemy->hp = enemy->hp - amount;
     enemy->hitStun = 120;
-  } else if (g == 519 && enemy->phaseFlag == 1) {
+  } else if (g == kSlotFighter && enemy->phaseFlag == 1) {
     // The last boss on guard: the claw is parried, anything else ignored.
     if (flagged) {
       enemy->guardHit = 1;
@@ -90,7 +90,7 @@ EnemyHitBox GetEnemyHitBox(const Enemy* enemy) {
   const int32_t w = enemyWidth[g], h = enemyHeight[g];
   const int32_t x = enemy->x, y = enemy->y;
   // The bosses are hit only in the middle third of their picture.
-  if ((g >= 503 && g <= 506) || (g >= 508 && g <= 525)) return {x + w / 3, y + 5, x + (2 * w) / 3, y + h};
+  if (g >= kSlotBlackFox && g <= kSlotFighterDash && g != kSlotEventBear) return {x + w / 3, y + 5, x + (2 * w) / 3, y + h};
   return {x, y + 3, x + w - 5, y + h};
 }
 
@@ -98,29 +98,22 @@ int32_t TouchEnemy(Enemy* enemy, PlayerState* player) {
   const int32_t g = enemy->graphicId;
   const int32_t w = enemyWidth[g], h = enemyHeight[g];
   const int32_t x = enemy->x, y = enemy->y;
+  // Chick, snake, wolf and dogs bite with their front third.
+  if (g == kSlotChick || g == kSlotSnake || g == kSlotWolf || g == kSlotWolfLeaping ||
+      (g >= kSlotFirstDog && g <= kSlotLastDog)) {
+    if (!TouchesFrontThird(enemy, player, w, h)) return 0;
+    DamagePlayer(player, enemy->attackPower);
+    StartSound(soundEnemyContact, kPlayOnce, 1);
+    return 1;
+  }
+  // Cars hit with all but their back third, whichever way they face.
+  if (g >= kSlotFirstCar && g <= kSlotLastCar) {
+    if (!BodyOverlaps(player, x + w / 3, y + 5, x + w, y + h)) return 0;
+    DamagePlayer(player, enemy->attackPower);
+    return 1;
+  }
   switch (g) {
-    case 2:
-    case 5:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-      // Chick, snake, wolf and dogs bite with their front third.
-      if (!TouchesFrontThird(enemy, player, w, h)) return 0;
-      DamagePlayer(player, enemy->attackPower);
-      StartSound(soundEnemyContact, kPlayOnce, 1);
-      return 1;
-    case 7:
+    case kSlotPenguinSliding:
       // The sliding penguin knocks the player along at one and a half times its speed.
       if (!TouchesFrontThird(enemy, player, w, h)) return 0;
       DamagePlayer(player, enemy->attackPower);
@@ -130,15 +123,8 @@ int32_t TouchEnemy(Enemy* enemy, PlayerState* player) {
       player->vx = enemy->vx * 1.5f;
       player->vy = 0;
       return 1;
-    case 49:
-    case 50:
-    case 51:
-      // Cars hit with all but their back third, whichever way they face.
-      if (!BodyOverlaps(player, x + w / 3, y + 5, x + w, y + h)) return 0;
-      DamagePlayer(player, enemy->attackPower);
-      return 1;
-    case 505:
-    case 506:
+    case kSlotBlackFoxDance1:
+    case kSlotBlackFoxDance2:
       // The first boss in its chase throws the player aside before it hurts it.
       if (!BodyOverlaps(player, x, static_cast<int32_t>(y + h * 0.5f), x + w, y + h)) return 0;
       player->airborne = 1;
@@ -148,7 +134,7 @@ int32_t TouchEnemy(Enemy* enemy, PlayerState* player) {
       player->vy = 0;
       DamagePlayer(player, enemy->attackPower);
       return 1;
-    case 524:
+    case kSlotFighterArmReaching:
       // The last boss's arm reaches from the map's top down to its middle: it catches, it does not hurt.
       if (!BodyOverlaps(player, x - 50, 0, x + w + 50, y + h / 2)) return 0;
       enemy->aiState = 5;

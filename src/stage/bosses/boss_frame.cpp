@@ -14,16 +14,17 @@ namespace {
 constexpr int32_t kNoPattern = -1;
 
 // Each pattern's first picture slot: its creation picture, and where its gravity is read.
-constexpr int32_t kFirstSlot[] = {503, 508, 511, 513, 515, 519};
+constexpr int32_t kFirstSlot[] = {kSlotBlackFox, kSlotSkyMage,     kSlotFireMage,
+                                   kSlotWitch,    kSlotGunnerBomb1, kSlotFighter};
 
-// The pattern a picture belongs to. 507 is an ordinary polar bear's and belongs to none.
+// The pattern a picture belongs to. The event's polar bear's slot, among them, belongs to none.
 int32_t PatternOf(int32_t g) {
-  if (g >= 503 && g <= 506) return 0;
-  if (g >= 508 && g <= 510) return 1;
-  if (g >= 511 && g <= 512) return 2;
-  if (g >= 513 && g <= 514) return 3;
-  if (g >= 515 && g <= 518) return 4;
-  if (g >= 519 && g <= 525) return 5;
+  if (g >= kSlotBlackFox && g <= kSlotBlackFoxDance2) return 0;
+  if (g >= kSlotSkyMage && g <= kSlotSkyMageAloft) return 1;
+  if (g >= kSlotFireMage && g <= kSlotFireMageAloft) return 2;
+  if (g >= kSlotWitch && g <= kSlotWitchAloft) return 3;
+  if (g >= kSlotGunnerBomb1 && g <= kSlotGunnerMissiles) return 4;
+  if (g >= kSlotFighter && g <= kSlotFighterDash) return 5;
   return kNoPattern;
 }
 

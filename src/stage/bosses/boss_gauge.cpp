@@ -46,13 +46,13 @@ Caption ChooseCaption(const Enemy* boss) {
   const int32_t s = boss->aiState;
   const float hp = boss->hp;
 
-  if (g == 503) return {"何をしようかな", green};
-  if (g == 504) return {"FOXレーザー！", green};
-  if (g == 505 || g == 506) return {"魅惑のダンス", green};
-  if (g >= 508 && g <= 510) return {LineFor(kPattern1Lines, s), green};
-  if (g == 511 || g == 512) return {LineFor(kPattern2Lines, s), green};
-  if (g == 513 || g == 514) return {LineFor(kPattern3Lines, s), green};
-  if (g >= 515 && g <= 518) {
+  if (g == kSlotBlackFox) return {"何をしようかな", green};
+  if (g == kSlotBlackFoxLeap) return {"FOXレーザー！", green};
+  if (g == kSlotBlackFoxDance1 || g == kSlotBlackFoxDance2) return {"魅惑のダンス", green};
+  if (g >= kSlotSkyMage && g <= kSlotSkyMageAloft) return {LineFor(kPattern1Lines, s), green};
+  if (g == kSlotFireMage || g == kSlotFireMageAloft) return {LineFor(kPattern2Lines, s), green};
+  if (g == kSlotWitch || g == kSlotWitchAloft) return {LineFor(kPattern3Lines, s), green};
+  if (g >= kSlotGunnerBomb1 && g <= kSlotGunnerMissiles) {
     // The lines change as the boss weakens, at exactly 2 and exactly 1 hit point left.
     if (s == 0)
       return {hp == 1.0f   ? "ミサイルも混ぜる！"
@@ -65,7 +65,7 @@ Caption ChooseCaption(const Enemy* boss) {
     if (s == 2) return {hp == 1.0f ? "いけ！火炎玉２つ！" : "火炎玉くらえ", green};
     return {nullptr, 0};
   }
-  if (g >= 519 && g <= 525) {
+  if (g >= kSlotFighter && g <= kSlotFighterDash) {
     // The last boss speaks in blue while it guards or reaches out with its arm, in red while it holds the
     // player.
     const uint32_t color = s == 5 ? PackColor(255, 0, 0) : s >= 3 ? PackColor(0, 0, 255) : green;

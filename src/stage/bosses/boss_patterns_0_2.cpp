@@ -14,7 +14,7 @@ void Request(Enemy* boss, int32_t kind) { boss->attackRequest = kind; }
 
 void FoxIdle(Enemy* boss) {
   boss->vx = 0;
-  boss->graphicId = 503;
+  boss->graphicId = kSlotBlackFox;
   // A hit provokes the chase on the 31st update after it, when its stun has counted down to 90.
   if (boss->hitStun == 90) {
     EnterState(boss, 2);
@@ -26,10 +26,10 @@ void FoxIdle(Enemy* boss) {
 // A long leap away from the player at half gravity; level with the player it fires the beam and hangs
 // still for 59 updates before it drops back to idle.
 void FoxLeapAndBeam(Enemy* boss, const BossFrame& f) {
-  boss->graphicId = 504;
+  boss->graphicId = kSlotBlackFoxLeap;
   if (boss->airborne == 0) {
     MoveAwayFromPlayer(boss, 20);
-    boss->vy = enemyJumpSpeed[504];
+    boss->vy = enemyJumpSpeed[kSlotBlackFoxLeap];
     boss->airborne = 1;
     return;
   }
@@ -37,7 +37,7 @@ void FoxLeapAndBeam(Enemy* boss, const BossFrame& f) {
     boss->vy -= 0.5f * f.gravity;
     MoveAwayFromPlayer(boss, 20);
   }
-  if (boss->actionTimer == 0 && boss->y < f.py && f.py < boss->y + enemyHeight[504]) {
+  if (boss->actionTimer == 0 && boss->y < f.py && f.py < boss->y + enemyHeight[kSlotBlackFoxLeap]) {
     Request(boss, kBeam);
     boss->actionTimer = 60;
   } else if (boss->actionTimer == 1) {
@@ -59,7 +59,7 @@ void FoxChase(Enemy* boss, const BossFrame& f) {
     boss->targetX = f.px;
     boss->targetY = f.py;
   }
-  if (frames % 20 == 0) boss->graphicId = f.g == 505 ? 506 : 505;
+  if (frames % 20 == 0) boss->graphicId = f.g == kSlotBlackFoxDance1 ? kSlotBlackFoxDance2 : kSlotBlackFoxDance1;
   if (frames % 120 == 0) Request(boss, kThrownFire);
   // hp never falls below 0, so the divisor is at least 10; a record that breaks that still never divides
   // by 0.
@@ -70,9 +70,9 @@ void FoxChase(Enemy* boss, const BossFrame& f) {
     boss->airborne = 1;
   }
   if (boss->targetX < boss->x) {
-    boss->vx -= enemyAccel[503];
+    boss->vx -= enemyAccel[kSlotBlackFox];
   } else {
-    boss->vx += enemyAccel[503];
+    boss->vx += enemyAccel[kSlotBlackFox];
   }
   if (boss->x - 200 < boss->targetX && boss->targetX < boss->x + 200) {
     boss->targetX = boss->x > f.mapW / 2 ? 30 : f.mapW - 30;
@@ -87,7 +87,7 @@ void FoxChase(Enemy* boss, const BossFrame& f) {
 // the level shot once the watch is over, and a hit cuts the watch short on the 96th update after it.
 void MageWatch(Enemy* boss, const BossFrame& f) {
   boss->vx = 0;
-  boss->graphicId = 508;
+  boss->graphicId = kSlotSkyMage;
   if (PlayerWithin(f, 200, 200)) {
     EnterState(boss, 1);
     return;
@@ -104,14 +104,14 @@ void MageWatch(Enemy* boss, const BossFrame& f) {
 // Leaps until the player is level with it (or below it while it stands), then casts and hangs there for
 // the 60 updates of the cast.
 void MageLevelShot(Enemy* boss, const BossFrame& f) {
-  boss->graphicId = 509;
+  boss->graphicId = kSlotSkyMageCast;
   if (boss->phaseFlag == 0) {
     if (std::abs(f.py - f.cy) < 30 || (boss->airborne == 0 && f.py > f.cy)) {
       Request(boss, kBeamCircle);
       boss->phaseFlag = 1;
       boss->phaseStartFrame = boss->stateFrames;
     } else if (boss->airborne == 0) {
-      boss->vy = enemyJumpSpeed[509];
+      boss->vy = enemyJumpSpeed[kSlotSkyMageCast];
       boss->airborne = 1;
       MoveAwayFromPlayer(boss, 20);
     }
@@ -167,10 +167,10 @@ bool FlyAcrossTop(Enemy* boss, const BossFrame& f, float accel) {
 
 // A single hop at the start, away from the player, sending homing pins.
 void FireMageOpeningHop(Enemy* boss) {
-  boss->graphicId = 512;
+  boss->graphicId = kSlotFireMageAloft;
   boss->attackPower = 1.0f;
   if (boss->stateFrames == 1) {
-    boss->vy = enemyJumpSpeed[512];
+    boss->vy = enemyJumpSpeed[kSlotFireMageAloft];
     boss->airborne = 1;
   }
   MoveAwayFromPlayer(boss, 5);
@@ -180,7 +180,7 @@ void FireMageOpeningHop(Enemy* boss) {
 
 // Casts from the ground until the player comes near, or until the 91st update after a hit.
 void FireMageCast(Enemy* boss, const BossFrame& f) {
-  boss->graphicId = 511;
+  boss->graphicId = kSlotFireMage;
   boss->attackPower = 2.0f;
   if (boss->stateFrames % 180 == 1) Request(boss, kRollingFireCircle);
   if (boss->stateFrames % 40 == 2) Request(boss, kThrownFire);
@@ -213,7 +213,7 @@ void StepBossPattern1(Enemy* boss, const BossFrame& f, const StageData*) {
       break;
     case 1:
       boss->attackPower = 2.0f;
-      RetreatUpward(boss, f, 510);
+      RetreatUpward(boss, f, kSlotSkyMageAloft);
       if (boss->stateFrames % 10 == 3) Request(boss, kStarShot);
       break;
     case 2:
@@ -222,7 +222,7 @@ void StepBossPattern1(Enemy* boss, const BossFrame& f, const StageData*) {
       break;
     case 3:
       boss->attackPower = 2.0f;
-      if (FlyAcrossTop(boss, f, enemyAccel[508])) {
+      if (FlyAcrossTop(boss, f, enemyAccel[kSlotSkyMage])) {
         boss->aiState = 4;
         boss->phaseFlag = 0;
       }
@@ -246,14 +246,14 @@ void StepBossPattern2(Enemy* boss, const BossFrame& f, const StageData*) {
       break;
     case 2:
       boss->attackPower = 1.0f;
-      RetreatUpward(boss, f, 512);
+      RetreatUpward(boss, f, kSlotFireMageAloft);
       if (boss->stateFrames == 1) Request(boss, kFlameCircle);
       break;
     case 3:
       boss->attackPower = 2.0f;
       // Back over the far side it drops to the ground keeping its flight speed, and the cast's count goes
       // on from 3, so its first rolling circle waits for 181 and its first fire for 42.
-      if (FlyAcrossTop(boss, f, enemyAccel[511])) {
+      if (FlyAcrossTop(boss, f, enemyAccel[kSlotFireMage])) {
         boss->stateFrames = 2;
         boss->aiState = 1;
       }

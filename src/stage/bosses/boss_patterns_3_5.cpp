@@ -21,10 +21,10 @@ constexpr int32_t kStunOfClaw = 119;
 
 // Jumps away from the player with an ice wave, throwing stars on the way up and down.
 void WitchJump(Enemy* boss) {
-  boss->graphicId = 513;
+  boss->graphicId = kSlotWitch;
   boss->attackPower = 2.5f;
   if (boss->stateFrames == 1) {
-    boss->vy = enemyJumpSpeed[513];
+    boss->vy = enemyJumpSpeed[kSlotWitch];
     boss->airborne = 1;
     boss->attackRequest = kIceWave;
     boss->attackPower = 4.0f;
@@ -37,7 +37,7 @@ void WitchJump(Enemy* boss) {
 // Stands and throws ice, with a bullet column to open and an ice wave every 60 frames, until the player
 // comes close or a hit has worn off.
 void WitchBarrage(Enemy* boss, const BossFrame& f) {
-  boss->graphicId = 513;
+  boss->graphicId = kSlotWitch;
   boss->attackPower = 2.5f;
   if (boss->stateFrames == 1) {
     boss->attackPower = 1.5f;
@@ -51,7 +51,7 @@ void WitchBarrage(Enemy* boss, const BossFrame& f) {
 void WitchRetreat(Enemy* boss, const BossFrame& f) {
   boss->attackPower = 2.0f;
   MoveAwayFromPlayer(boss, 5);
-  boss->graphicId = 514;
+  boss->graphicId = kSlotWitchAloft;
   Rise(boss, f);
   if (boss->y < 15) {
     boss->aiState = 3;
@@ -63,7 +63,7 @@ void WitchRetreat(Enemy* boss, const BossFrame& f) {
 void WitchFlight(Enemy* boss, const BossFrame& f) {
   boss->attackPower = 3.0f;
   Hover(boss, f);
-  boss->vx += boss->moveDir * enemyAccel[513];
+  boss->vx += boss->moveDir * enemyAccel[kSlotWitch];
   if (boss->stateFrames % 20 == 1) boss->attackRequest = kIceBurst;
   if (std::abs(boss->targetX - f.cx) < 60) {
     boss->aiState = 4;
@@ -105,7 +105,7 @@ void WitchDecision(Enemy* boss, const BossFrame& f) {
 // and a fraction left by a claw counts as none of them.
 
 void GunnerMissiles(Enemy* boss) {
-  boss->graphicId = 518;
+  boss->graphicId = kSlotGunnerMissiles;
   boss->attackPower = 4.0f;
   if (boss->stateFrames == 20) boss->attackRequest = kMissile;
   if (boss->hp == 1.0f && boss->stateFrames == 25) boss->attackRequest = kMissile;
@@ -130,7 +130,7 @@ bool GunnerShootsNow(const Enemy* boss) {
 // Aims at the player; bombs a player in the band before her, otherwise goes back to the missiles after
 // a time that her hit points set.
 void GunnerShots(Enemy* boss, const BossFrame& f) {
-  boss->graphicId = 517;
+  boss->graphicId = kSlotGunnerShots;
   boss->attackPower = 2.0f;
   if (GunnerShootsNow(boss)) boss->attackRequest = kAimedShot;
   const int32_t dx = std::abs(f.px - f.cx);
@@ -146,7 +146,7 @@ void GunnerShots(Enemy* boss, const BossFrame& f) {
 void GunnerBombs(Enemy* boss) {
   boss->attackPower = 5.0f;
   const int32_t r = boss->stateFrames % 30;
-  boss->graphicId = r < 10 ? 515 : 516;
+  boss->graphicId = r < 10 ? kSlotGunnerBomb1 : kSlotGunnerBomb2;
   if (r == 7) boss->attackRequest = kFireBomb;
   if (boss->hp == 1.0f && r == 11) boss->attackRequest = kFireBomb;
   if (boss->stateFrames == 120) EnterState(boss, 0);
@@ -158,7 +158,7 @@ void GunnerBombs(Enemy* boss) {
 void FighterReady(Enemy* boss) {
   boss->vx = 0;
   boss->vy = 0;
-  boss->graphicId = 519;
+  boss->graphicId = kSlotFighter;
   boss->attackPower = 2.0f;
   if (boss->stateFrames >= 3 * boss->hp) EnterState(boss, 1);
 }
@@ -166,7 +166,7 @@ void FighterReady(Enemy* boss) {
 // Dashes at the player and chooses her move by where the player is once she is there: close attacks
 // just below her middle, the guard farther below, the arm against a player above.
 void FighterDash(Enemy* boss, const BossFrame& f) {
-  boss->graphicId = 525;
+  boss->graphicId = kSlotFighterDash;
   MoveTowardPlayer(boss, 20);
   if (std::abs(f.px - f.cx) < 100) {
     boss->vx = 0;
@@ -183,15 +183,15 @@ void FighterCloseAttacks(Enemy* boss, const BossFrame& f) {
   switch (boss->stateFrames) {
     case 10:
       boss->attackRequest = kStack;
-      boss->graphicId = 520;
+      boss->graphicId = kSlotFighterStack1;
       break;
     case 25:
       boss->attackRequest = kStack;
-      boss->graphicId = 522;
+      boss->graphicId = kSlotFighterStack2;
       break;
     case 40:
       boss->attackRequest = kWind;
-      boss->graphicId = 521;
+      boss->graphicId = kSlotFighterWind;
       break;
     default:
       if (boss->stateFrames > 2 * boss->hp + 40) {
@@ -203,7 +203,7 @@ void FighterCloseAttacks(Enemy* boss, const BossFrame& f) {
 
 // While she guards, DamageEnemy turns a claw into guardHit; she answers it with the hold.
 void FighterGuard(Enemy* boss) {
-  boss->graphicId = 519;
+  boss->graphicId = kSlotFighter;
   boss->phaseFlag = 1;
   if (boss->guardHit == 1) {
     boss->aiState = 5;
@@ -216,19 +216,19 @@ void FighterGuard(Enemy* boss) {
   }
 }
 
-// Reaches up with the arm. Only its extended picture (524) catches the player, which TouchEnemy turns
+// Reaches up with the arm. Only its reaching picture catches the player, which TouchEnemy turns
 // into the hold.
 void FighterArm(Enemy* boss) {
-  boss->graphicId = 519;
+  boss->graphicId = kSlotFighter;
   if (boss->stateFrames == 1) StartSound(soundStatus1, kPlayOnce, 1);
-  if (boss->stateFrames > 2 * boss->hp + 20) boss->graphicId = 524;
-  if (boss->stateFrames > 120) boss->graphicId = 523;
+  if (boss->stateFrames > 2 * boss->hp + 20) boss->graphicId = kSlotFighterArmReaching;
+  if (boss->stateFrames > 120) boss->graphicId = kSlotFighterArm;
   if (boss->stateFrames > 2 * boss->hp + 140) EnterState(boss, 0);
 }
 
 // Holds the player in front of her, placing it anew on every update, and fires at it.
 void FighterHold(Enemy* boss, const BossFrame& f, PlayerState* player) {
-  boss->graphicId = 523;
+  boss->graphicId = kSlotFighterArm;
   if (boss->stateFrames == 1) boss->attackRequest = kCounterSign;
   PlacePlayer(player, boss->facingLeft == 1 ? f.cx - 30 : f.cx + 30, f.cy - 40);
   if (boss->stateFrames == 80) boss->attackRequest = kExplosionSpot;
