@@ -1,12 +1,17 @@
-// The enemy kinds: the constructor's values per kind, the pictures in their slots, the two sheets, the
-// first-use loading that later stages and kinds rely on, and the motion values per slot.
+// The enemy kinds: what each kind's values do (its fall, its power, its leaving, its form's fall and
+// speed limit), the pictures in their slots, the two sheets, and the first-use loading that later stages
+// and kinds rely on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "stage/attacks/attack.h"
+#include "stage/bosses/boss.h"
 #include "stage/enemies.h"
+#include "stage/player.h"
+#include "stage/stage_data.h"
 #include "test_support.h"
 
 namespace {
@@ -49,36 +54,17 @@ class EnemyKinds : public ::testing::Test {
   test::ScratchDir dir;
 };
 
-TEST_F(EnemyKinds, EveryKindGetsItsValuesAndStartsInTheAirFacingLeft) {
-  const struct {
-    int32_t kind;
-    float hp, attackPower;
-    uint8_t isBoss;
-    int32_t stateFrames;
-  } cases[] = {
-      {1, 2.5f, 2, 0, 0},    {2, 3, 1, 0, 0},      {3, 1, 3, 0, 0},       {4, 7, 5, 0, 0},
-      {6, 2, 4, 0, 0},       {7, 4, 4, 0, 0},      {9, 8, 8, 0, -300},    {10, 6, 9999, 0, 0},
-      {12, 8, 3, 0, 0},      {15, 6, 4, 0, 0},     {18, 4.5f, 5, 0, 0},   {21, 3, 6, 0, 0},
-      {24, 12, 1, 0, 0},     {27, 10, 2, 0, 0},    {30, 8, 3, 0, 0},      {33, 6, 4, 0, 0},
-      {36, 99, 20, 0, 0},    {42, 99, 20, 0, 0},   {49, 99, 20, 0, 0},    {50, 99, 30, 0, 0},
-      {51, 99, 30, 0, 0},    {52, 99, 30, 0, 0},   {501, 1, 2, 0, 0},     {502, 7, 5, 0, 0},
-      {504, 15, 2, 1, 0},    {508, 8, 8, 0, -300}, {509, 22, 2.5f, 1, 0}, {512, 23, 2.5f, 1, 0},
-      {514, 33, 2.5f, 1, 0}, {516, 3, 1, 1, 0},    {520, 40, 2.5f, 1, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.kind);
-    EXPECT_TRUE(IsEnemyKind(c.kind));
+TEST_F(EnemyKinds, EveryKindStartsInTheAirFacingLeftWithNothingFromBefore) {
+  for (int32_t kind = 1; kind <= 600; ++kind) {
+    if (!IsEnemyKind(kind)) continue;
+    SCOPED_TRACE(kind);
     Enemy e;
     e.aiState = 7;  // the constructor leaves nothing from before
     e.stateFrames = 9;
-    EXPECT_EQ(CreateEnemy(&e, 123, -45, c.kind), &e);
-    EXPECT_EQ(e.graphicId, c.kind - 1);
-    EXPECT_EQ(e.hp, c.hp);
-    EXPECT_EQ(e.maxHp, c.hp);
-    EXPECT_EQ(e.attackPower, c.attackPower);
-    EXPECT_EQ(e.isBoss, c.isBoss);
-    EXPECT_EQ(e.stateFrames, c.stateFrames);
+    EXPECT_EQ(CreateEnemy(&e, 123, -45, kind), &e);
+    EXPECT_EQ(e.graphicId, kind - 1);
     EXPECT_EQ(e.aiState, 0);
+    EXPECT_LE(e.stateFrames, 0);  // the bear's count starts further back (its first throw waits for a claw)
     EXPECT_EQ(e.x, 123);
     EXPECT_EQ(e.y, -45);
     EXPECT_EQ(e.fx, 123.0f);
@@ -95,6 +81,59 @@ TEST_F(EnemyKinds, EveryKindGetsItsValuesAndStartsInTheAirFacingLeft) {
   int kinds = 0;
   for (int32_t k = -5; k <= 1100; ++k) kinds += IsEnemyKind(k);
   EXPECT_EQ(kinds, 42);
+}
+
+// What a kind's hit points, attack power and boss flag do: the damage it takes to fall (the last two
+// bosses feel only the claw, a third of it), what its attacks cost the player, and how it leaves.
+TEST_F(EnemyKinds, EveryKindFallsAtItsHitPointsHurtsByItsPowerAndLeavesAsABossOrNot) {
+  test::WriteSolidPng("sozai/tama1.png", 16, 16, 0xFFFFFFFF);  // the shot that carries the power
+  const struct {
+    int32_t kind;
+    float hp, attackPower;
+    bool isBoss;
+  } cases[] = {
+      {1, 2.5f, 2, false},   {2, 3, 1, false},      {3, 1, 3, false},         {4, 7, 5, false},
+      {6, 2, 4, false},      {7, 4, 4, false},      {9, 8, 8, false},         {10, 6, 9999, false},
+      {12, 8, 3, false},     {15, 6, 4, false},     {18, 4.5f, 5, false},     {21, 3, 6, false},
+      {24, 12, 1, false},    {27, 10, 2, false},    {30, 8, 3, false},        {33, 6, 4, false},
+      {36, 99, 20, false},   {42, 99, 20, false},   {49, 99, 20, false},      {50, 99, 30, false},
+      {51, 99, 30, false},   {52, 99, 30, false},   {501, 1, 2, false},       {502, 7, 5, false},
+      {504, 15, 2, true},    {508, 8, 8, false},    {509, 22, 2.5f, true},    {512, 23, 2.5f, true},
+      {514, 33, 2.5f, true}, {516, 3, 1, true},     {520, 40, 2.5f, true},
+  };
+  PlayerState player{};
+  for (int pose = 0; pose < 3; ++pose) {
+    player.width[pose] = 32;
+    player.height[pose] = 40;
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_TRUE(IsEnemyKind(c.kind));
+    Enemy e = Make(c.kind);
+    const bool clawOnly = e.graphicId >= kSlotGunnerBomb1 && e.graphicId <= kSlotFighterDash;
+    const float share = clawOnly ? 3.0f : 1.0f;
+    DamageEnemy(&e, (c.hp - 0.25f) * share, clawOnly);
+    EXPECT_NE(e.frameCounter, -2);
+    DamageEnemy(&e, 0.25f * share, clawOnly);
+    EXPECT_EQ(e.frameCounter, -2);
+    EXPECT_EQ(e.hp, 0.0f);
+    // Spikes take the whole strength at once.
+    Enemy spiked = Make(c.kind);
+    DamageEnemy(&spiked, spiked.maxHp * share, clawOnly);
+    EXPECT_EQ(spiked.frameCounter, -2);
+
+    player.hp = 10000.0f;
+    Attack shot{};
+    CreateAttack(1, &shot, 0, 0, kAttackByEnemy, kStraightShot, 0, &player, Make(c.kind).attackPower);
+    EXPECT_EQ(HitPlayerWithAttack(&shot, &player), 1);
+    EXPECT_EQ(player.hp, 10000.0f - c.attackPower);
+
+    // A boss leaves at once; anyone else is squeezed away frame by frame.
+    e.frameCounter = -2;
+    DrawDyingEnemy(&e, 0, 0);
+    EXPECT_EQ(e.frameCounter, c.isBoss ? -62 : -3);
+  }
+  ResetAttackTables();
 }
 
 TEST_F(EnemyKinds, KindsWithoutARowGetOnlyTheCommonValuesAndStayInsideTheTables) {
@@ -258,31 +297,77 @@ TEST_F(EnemyKinds, FailedPicturesLeaveMinusOneAndAreNeverLoadedAgain) {
   EXPECT_EQ(puffGraph, -1);
 }
 
-TEST_F(EnemyKinds, MotionValuesPerSlot) {
+// Gravity and the fall limit as every form falls in open air: a regular enemy by its own form's gravity,
+// a boss by its pattern's; the limit of every form caps a push sideways.
+TEST_F(EnemyKinds, EveryFormFallsByItsGravityAndIsHeldToItsSpeedLimit) {
+  for (int32_t kind = 1; kind <= 600; ++kind) {
+    if (IsEnemyKind(kind)) Make(kind);
+  }
+  StageData stage;
+  MakeTileMap(&stage, 40, 30);
+  PlayerState player{};
+  player.x = 1200;  // far from every form, so that nothing claws, slides or leaps
+  player.y = 900;
+  const struct {
+    int32_t slot;
+    float gravity, maxSpeed;
+  } cases[] = {
+      {0, 3, 15},     {1, 3, 15},     {500, 3, 15},   {3, 4, 15},     {4, 4, 15},     {501, 4, 15},
+      {502, 4, 15},   {5, 2, 3},      {6, 4, 15},     {7, 3, 20},     {8, 3, 3},      {507, 3, 3},
+      {9, 3, 8},      {10, 3, 8},     {11, 3, 10},    {22, 3, 10},    {23, 3, 10},    {34, 3, 10},
+      {35, 3, 10},    {48, 3, 10},    {49, 3, 40},    {51, 3, 40},    {503, 3, 15},   {504, 3, 15},
+      {505, 3, 15},   {506, 3, 15},   {508, 3, 15},   {509, 3, 15},   {510, 3, 15},   {511, 2, 15},
+      {512, 2, 15},   {513, 3, 15},   {514, 3, 15},   {515, 3, 15},   {516, 3, 15},   {518, 3, 15},
+      {519, 3, 22},   {520, 3, 22},   {525, 3, 22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot);
+    Enemy e;
+    CreateEnemy(&e, 100, 100, c.slot + 1);
+    e.graphicId = c.slot;
+    e.mapPixelW = 40 * 32;
+    e.mapPixelH = 30 * 32;
+    e.active = 1;
+    e.aiState = 99;  // a boss in no state of its pattern only falls
+    // The sliding penguin stands once its slide has stopped; a car drives on at its own speed.
+    if (c.slot == 7 || c.slot == 49 || c.slot == 51) e.vx = -1.0f;
+    if (c.slot >= kSlotBlackFox && c.slot != kSlotEventBear) {
+      UpdateBoss(&e, &stage, &player);
+    } else {
+      UpdateEnemy(&e, &player, &stage);
+    }
+    EXPECT_EQ(e.graphicId, c.slot);
+    EXPECT_EQ(e.vy, c.gravity);
+    EXPECT_EQ(e.y, 100 + static_cast<int32_t>(c.gravity));
+
+    e.vx = 0.0f;
+    AccelerateEnemy(&e, false, 1000.0f);
+    EXPECT_EQ(e.vx, c.maxSpeed);
+  }
+}
+
+// Where the leaps and the flights start from (the behaviour suites drive them).
+TEST_F(EnemyKinds, JumpSpeedsAndAccelerationsPerSlot) {
   for (int32_t kind = 1; kind <= 600; ++kind) {
     if (IsEnemyKind(kind)) Make(kind);
   }
   const struct {
     int32_t slot;
-    float gravity, jumpSpeed, accel, maxSpeed;
+    float jumpSpeed, accel;
   } cases[] = {
-      {0, 3, -30, 2, 15},      {1, 3, -30, 2, 15},      {500, 3, -30, 2, 15},    {2, 0, -30, 1, 3},
-      {3, 4, -30, 2, 15},      {4, 4, -30, 2, 15},      {501, 4, -30, 2, 15},    {502, 4, -30, 2, 15},
-      {5, 2, -14, 0.1f, 3},    {6, 4, -30, 2, 15},      {7, 3, -30, 1, 20},      {8, 3, -14, 0.1f, 3},
-      {507, 3, -14, 0.1f, 3},  {9, 3, -14, 2, 8},       {10, 3, -14, 1, 8},      {11, 3, -14, 0.1f, 10},
-      {22, 3, -14, 0.1f, 10},  {23, 3, -14, 0.1f, 10},  {34, 3, -14, 0.1f, 10},  {35, 3, -10, 1, 10},
-      {48, 3, -10, 1, 10},     {49, 3, -10, 5, 40},     {51, 3, -10, 5, 40},     {503, 3, -40, 0.2f, 15},
-      {504, 0, -40, 0.2f, 15}, {505, 0, -30, 0.2f, 15}, {506, 0, -30, 0.2f, 15}, {508, 3, -40, 0.2f, 15},
-      {509, 0, -40, 0.2f, 15}, {510, 0, -40, 0.2f, 15}, {511, 2, -40, 0.2f, 15}, {512, 2, -40, 0.2f, 15},
-      {513, 3, -30, 0.2f, 15}, {514, 3, -30, 0.2f, 15}, {515, 3, -20, 0.2f, 15}, {516, 0, -20, 0.2f, 15},
-      {518, 0, -20, 0.2f, 15}, {519, 3, -20, 0.5f, 22}, {520, 0, -20, 0.5f, 22}, {525, 0, -20, 0.5f, 22},
+      {0, -30, 2},     {1, -30, 2},     {500, -30, 2},   {2, -30, 1},     {3, -30, 2},     {4, -30, 2},
+      {501, -30, 2},   {502, -30, 2},   {5, -14, 0.1f},  {6, -30, 2},     {7, -30, 1},     {8, -14, 0.1f},
+      {507, -14, 0.1f}, {9, -14, 2},    {10, -14, 1},    {11, -14, 0.1f}, {22, -14, 0.1f}, {23, -14, 0.1f},
+      {34, -14, 0.1f}, {35, -10, 1},    {48, -10, 1},    {49, -10, 5},    {51, -10, 5},    {503, -40, 0.2f},
+      {504, -40, 0.2f}, {505, -30, 0.2f}, {506, -30, 0.2f}, {508, -40, 0.2f}, {509, -40, 0.2f},
+      {510, -40, 0.2f}, {511, -40, 0.2f}, {512, -40, 0.2f}, {513, -30, 0.2f}, {514, -30, 0.2f},
+      {515, -20, 0.2f}, {516, -20, 0.2f}, {518, -20, 0.2f}, {519, -20, 0.5f}, {520, -20, 0.5f},
+      {525, -20, 0.5f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.slot);
-    EXPECT_EQ(enemyGravity[c.slot], c.gravity);
     EXPECT_EQ(enemyJumpSpeed[c.slot], c.jumpSpeed);
     EXPECT_EQ(enemyAccel[c.slot], c.accel);
-    EXPECT_EQ(enemyMaxSpeed[c.slot], c.maxSpeed);
   }
   // Slots no kind owns stay empty.
   for (int32_t slot : {52, 499, 526, 599}) EXPECT_EQ(enemyMaxSpeed[slot], 0.0f) << slot;
