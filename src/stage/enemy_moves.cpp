@@ -90,7 +90,9 @@ EnemyHitBox GetEnemyHitBox(const Enemy* enemy) {
   const int32_t w = enemyWidth[g], h = enemyHeight[g];
   const int32_t x = enemy->x, y = enemy->y;
   // The bosses are hit only in the middle third of their picture.
-  if (g >= kSlotBlackFox && g <= kSlotFighterDash && g != kSlotEventBear) return {x + w / 3, y + 5, x + (2 * w) / 3, y + h};
+  if (g >= kSlotBlackFox && g <= kSlotFighterDash && g != kSlotEventBear) {
+    return {x + w / 3, y + 5, x + (2 * w) / 3, y + h};
+  }
   return {x, y + 3, x + w - 5, y + h};
 }
 

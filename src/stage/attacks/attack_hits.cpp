@@ -2,9 +2,9 @@
 // enemy and against an item block. Each builds the attack's box from tables of boxes by kind.
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 
 #include "stage/attacks/attack.h"
+#include "stage/attacks/kind_table.h"
 #include "stage/enemies.h"
 #include "stage/player.h"
 #include "stage/player_movement.h"
@@ -73,50 +73,45 @@ constexpr int32_t kExplodeNextUpdate = 9999;
 
 // The enemies' attacks against the player; a kind not named here never hurts.
 constexpr std::array<PlayerHit, kAttackKinds> kPlayerHits = [] {
-  std::array<PlayerHit, kAttackKinds> hits{};
-  auto set = [&hits](std::initializer_list<int32_t> kinds, PlayerHit hit) {
-    for (int32_t kind : kinds) hits[kind] = hit;
-  };
-  auto range = [&hits](int32_t first, int32_t last, PlayerHit hit) {
-    for (int32_t kind = first; kind <= last; ++kind) hits[kind] = hit;
-  };
-  set({kEnemyClaw}, {Sweep({5, 0}, {5, 5})});
-  set({kBeam, kFastBeam}, {Beam({0, 0}), Push::kBeamCarry});
-  set({kSlowBeam}, {Beam({4, 4}), Push::kBeamCarry, Push::kNone, 0});
-  set({kStraightShot, kSeekingShot, kThrownFire, kThrownIce, kStarShot, kFireBomb, kFireDrop}, {Whole({3, 2})});
-  set({kThrownSalmon}, {Inset(2, {3, 2}), Push::kShove});
-  set({kHomingPin}, {Whole({3, 2}), Push::kNone, Push::kNone, 0, kEndAttack});
-  set({kFlame}, {Inset(35, {35, 35}), Push::kNone, Push::kNone, 1, kEndAttack});
-  set({kFreeze, kFreeze2, kFreeze3, kFreeze4}, {Inset(5, {5, 5})});
-  set({kIceWave}, {Inset(1, {1, 1})});
-  set({kPaw}, {Inset(1, {1, 1}), Push::kNone, Push::kLaunch, 30});
-  set({kAimedShot}, {Whole({0, 0}), Push::kNone, Push::kNone, 5});
-  set({kMissile}, {Whole({3, 2}), Push::kNone, Push::kNone, 0, kExplodeNextUpdate});
+  KindTable<PlayerHit> hits;
+  hits.Set({kEnemyClaw}, {Sweep({5, 0}, {5, 5})});
+  hits.Set({kBeam, kFastBeam}, {Beam({0, 0}), Push::kBeamCarry});
+  hits.Set({kSlowBeam}, {Beam({4, 4}), Push::kBeamCarry, Push::kNone, 0});
+  hits.Set({kStraightShot, kSeekingShot, kThrownFire, kThrownIce, kStarShot, kFireBomb, kFireDrop},
+           {Whole({3, 2})});
+  hits.Set({kThrownSalmon}, {Inset(2, {3, 2}), Push::kShove});
+  hits.Set({kHomingPin}, {Whole({3, 2}), Push::kNone, Push::kNone, 0, kEndAttack});
+  hits.Set({kFlame}, {Inset(35, {35, 35}), Push::kNone, Push::kNone, 1, kEndAttack});
+  hits.Set({kFreeze, kFreeze2, kFreeze3, kFreeze4}, {Inset(5, {5, 5})});
+  hits.Set({kIceWave}, {Inset(1, {1, 1})});
+  hits.Set({kPaw}, {Inset(1, {1, 1}), Push::kNone, Push::kLaunch, 30});
+  hits.Set({kAimedShot}, {Whole({0, 0}), Push::kNone, Push::kNone, 5});
+  hits.Set({kMissile}, {Whole({3, 2}), Push::kNone, Push::kNone, 0, kExplodeNextUpdate});
   // The falling stack of ice narrows from the top as it settles.
-  set({kStack, kStack2}, {LeadingEdge({5, 5}), Push::kNone, Push::kNone, 10});
-  set({kStack3}, {LeadingEdge({15, 15}), Push::kNone, Push::kNone, 10});
-  set({kStack4}, {LeadingEdge({25, 25}), Push::kNone, Push::kNone, 10});
-  set({kStack5}, {LeadingEdge({35, 35}), Push::kNone, Push::kNone, 10});
-  set({kWind, kWind2, kWind3, kWind4, kWind5}, {Inset(13, {3, 3}), Push::kNone, Push::kGust, 10});
+  hits.Set({kStack, kStack2}, {LeadingEdge({5, 5}), Push::kNone, Push::kNone, 10});
+  hits.Set({kStack3}, {LeadingEdge({15, 15}), Push::kNone, Push::kNone, 10});
+  hits.Set({kStack4}, {LeadingEdge({25, 25}), Push::kNone, Push::kNone, 10});
+  hits.Set({kStack5}, {LeadingEdge({35, 35}), Push::kNone, Push::kNone, 10});
+  hits.Set({kWind, kWind2, kWind3, kWind4, kWind5}, {Inset(13, {3, 3}), Push::kNone, Push::kGust, 10});
   // The thrown fire as it flares up.
-  set({kGroundFire1}, {Inset(20, {20, 2})});
-  set({kGroundFire2}, {Inset(18, {10, 2})});
-  set({kGroundFire3}, {Inset(13, {5, 2})});
-  set({kGroundFire4, kGroundFire5}, {Inset(12, {3, 2})});
+  hits.Set({kGroundFire1}, {Inset(20, {20, 2})});
+  hits.Set({kGroundFire2}, {Inset(18, {10, 2})});
+  hits.Set({kGroundFire3}, {Inset(13, {5, 2})});
+  hits.Set({kGroundFire4, kGroundFire5}, {Inset(12, {3, 2})});
   // The ice skill's crystal as it grows.
-  set({kGroundIce1}, {Inset(40, {73, 2})});
-  set({kGroundIce2}, {Inset(20, {33, 2})});
-  set({kGroundIce3}, {Inset(10, {3, 2})});
-  set({kIcicle}, {MiddleThird({3, 2})});
+  hits.Set({kGroundIce1}, {Inset(40, {73, 2})});
+  hits.Set({kGroundIce2}, {Inset(20, {33, 2})});
+  hits.Set({kGroundIce3}, {Inset(10, {3, 2})});
+  hits.Set({kIcicle}, {MiddleThird({3, 2})});
   // The flame, once it has turned, burns from the ground upward.
-  set({kRisingFlame1}, {MiddleFifth({0, 2, 3})});
-  set({kRisingFlame2}, {MiddleFifth({0, 2, 2})});
-  set({kRisingFlame3}, {MiddleFifth({0, 2, 1})});
-  set({kRisingFlame4}, {MiddleFifth({0, 2, 0})});
-  set({kFreezeShard1, kFreezeShard2, kFreezeShard3, kFreezeShard4}, {Inset(30, {30, 30})});
-  range(kColumnBullet1, kColumnBullet8, {Inset(1, {1, 1}), Push::kNone, Push::kNone, 0, kEndAttack});
-  set({kExplosion}, {Radius(), Push::kNone, Push::kNone, 3});
-  return hits;
+  hits.Set({kRisingFlame1}, {MiddleFifth({0, 2, 3})});
+  hits.Set({kRisingFlame2}, {MiddleFifth({0, 2, 2})});
+  hits.Set({kRisingFlame3}, {MiddleFifth({0, 2, 1})});
+  hits.Set({kRisingFlame4}, {MiddleFifth({0, 2, 0})});
+  hits.Set({kFreezeShard1, kFreezeShard2, kFreezeShard3, kFreezeShard4}, {Inset(30, {30, 30})});
+  hits.Range(kColumnBullet1, kColumnBullet8, {Inset(1, {1, 1}), Push::kNone, Push::kNone, 0, kEndAttack});
+  hits.Set({kExplosion}, {Radius(), Push::kNone, Push::kNone, 3});
+  return hits.rows;
 }();
 
 struct EnemyHit {

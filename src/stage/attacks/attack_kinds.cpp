@@ -2,12 +2,12 @@
 // and CreateAttack, which places a new attack by its owner and gives it its kind's start.
 #include <array>
 #include <cmath>
-#include <initializer_list>
 
 #include "platform.h"
 #include "shell/content_path.h"
 #include "shell/shared_resources.h"
 #include "stage/attacks/attack.h"
+#include "stage/attacks/kind_table.h"
 #include "stage/player.h"
 
 int32_t attackGraph[kAttackKinds] = {};
@@ -330,36 +330,33 @@ using KindStart = void (*)(Attack*, const Owner&);
 // The kind's starting place, speeds, parameters and sound, by family; a kind not named here starts as
 // its owner placed it (the enemies' first shots and the magic circles).
 constexpr std::array<KindStart, kAttackKinds> kStarts = [] {
-  std::array<KindStart, kAttackKinds> starts{};
-  auto set = [&starts](std::initializer_list<int32_t> kinds, KindStart start) {
-    for (int32_t kind : kinds) starts[kind] = start;
-  };
-  set({kClaw}, StartClaw);
-  set({kEnemyClaw}, StartEnemyClaw);
-  set({kBeam, kSlowBeam, kFastBeam}, StartBeam);
-  set({kThrownFire, kThrownSalmon, kStarShot}, StartThrownWithLead);
-  set({kThrownIce}, StartThrownIce);
-  set({kHomingPin}, StartHomingPin);
-  set({kMissile}, StartMissile);
-  set({kIceBurst}, StartIceBurst);
-  set({kRollingFireCircle}, StartRollingFireCircle);
-  set({kFallingFlame}, StartFallingFlame);
-  set({kFlame}, StartFlame);
-  set({kBulletColumn}, StartBulletColumn);
-  set({kColumnBullet}, StartColumnBullet);
-  set({kIceWave}, StartIceWave);
-  set({kPaw}, StartPaw);
-  set({kCounterOneBeam, kCounterTwoBeams, kCounterLaunch, kCounterSign}, StartCounter);
-  set({kAimedShot}, StartAimedShot);
-  set({kFireBomb}, StartFireBomb);
-  set({kStack}, StartStack);
-  set({kRing}, StartRing);
-  set({kWind}, StartWind);
-  set({kExplosionSpot}, StartExplosionSpot);
-  set({kFreezeShard1, kFreezeShard2, kFreezeShard3, kFreezeShard4}, StartFreezeShard);
-  set({kExplosion}, StartExplosion);
-  set({kFireDrop}, StartFireDrop);
-  return starts;
+  KindTable<KindStart> starts;
+  starts.Set({kClaw}, StartClaw);
+  starts.Set({kEnemyClaw}, StartEnemyClaw);
+  starts.Set({kBeam, kSlowBeam, kFastBeam}, StartBeam);
+  starts.Set({kThrownFire, kThrownSalmon, kStarShot}, StartThrownWithLead);
+  starts.Set({kThrownIce}, StartThrownIce);
+  starts.Set({kHomingPin}, StartHomingPin);
+  starts.Set({kMissile}, StartMissile);
+  starts.Set({kIceBurst}, StartIceBurst);
+  starts.Set({kRollingFireCircle}, StartRollingFireCircle);
+  starts.Set({kFallingFlame}, StartFallingFlame);
+  starts.Set({kFlame}, StartFlame);
+  starts.Set({kBulletColumn}, StartBulletColumn);
+  starts.Set({kColumnBullet}, StartColumnBullet);
+  starts.Set({kIceWave}, StartIceWave);
+  starts.Set({kPaw}, StartPaw);
+  starts.Set({kCounterOneBeam, kCounterTwoBeams, kCounterLaunch, kCounterSign}, StartCounter);
+  starts.Set({kAimedShot}, StartAimedShot);
+  starts.Set({kFireBomb}, StartFireBomb);
+  starts.Set({kStack}, StartStack);
+  starts.Set({kRing}, StartRing);
+  starts.Set({kWind}, StartWind);
+  starts.Set({kExplosionSpot}, StartExplosionSpot);
+  starts.Set({kFreezeShard1, kFreezeShard2, kFreezeShard3, kFreezeShard4}, StartFreezeShard);
+  starts.Set({kExplosion}, StartExplosion);
+  starts.Set({kFireDrop}, StartFireDrop);
+  return starts.rows;
 }();
 
 }  // namespace

@@ -2,11 +2,11 @@
 // children it asks the play scene for.
 #include <array>
 #include <cmath>
-#include <initializer_list>
 
 #include "platform.h"
 #include "shell/shared_resources.h"
 #include "stage/attacks/attack.h"
+#include "stage/attacks/kind_table.h"
 #include "stage/player.h"
 #include "stage/stage_data.h"
 
@@ -236,26 +236,24 @@ int32_t UpdateThrown(Attack* a, const Surroundings& s) {
   return kNoChild;
 }
 
-// The landed fire burns through its five pictures, 60 frames each.
-int32_t UpdateGroundFire(Attack* a, const Surroundings&) {
-  if (a->kind == kGroundFire1) SoundAtAge(a, 2, soundFire01);
-  if (a->kind == kGroundFire5) {
-    if (a->age > 60) End(a);
+// What a thrown fire or ice leaves where it lands: a chain of pictures from first to last, the first
+// sounding at its age 2, each held 60 frames, the last until its age passes lastFrames.
+int32_t LieOnGround(Attack* a, int32_t first, int32_t last, int sound, int32_t lastFrames) {
+  if (a->kind == first) SoundAtAge(a, 2, sound);
+  if (a->kind == last) {
+    if (a->age > lastFrames) End(a);
   } else {
     ChainAfter(a, 60, a->kind + 1);
   }
   return kNoChild;
 }
 
-// The landed ice grows for 60 frames twice, then lies for 120.
+int32_t UpdateGroundFire(Attack* a, const Surroundings&) {
+  return LieOnGround(a, kGroundFire1, kGroundFire5, soundFire01, 60);
+}
+
 int32_t UpdateGroundIce(Attack* a, const Surroundings&) {
-  if (a->kind == kGroundIce1) SoundAtAge(a, 2, soundIce05);
-  if (a->kind == kGroundIce3) {
-    if (a->age > 120) End(a);
-  } else {
-    ChainAfter(a, 60, a->kind + 1);
-  }
-  return kNoChild;
+  return LieOnGround(a, kGroundIce1, kGroundIce3, soundIce05, 120);
 }
 
 // ---- The ice burst and its icicle ----
@@ -531,53 +529,47 @@ using KindUpdate = int32_t (*)(Attack*, const Surroundings&);
 // Each kind's frame, by family; a kind not named here only ages (the column bullet before it becomes
 // one of the eight, and any kind beyond these).
 constexpr std::array<KindUpdate, kAttackKinds> kUpdates = [] {
-  std::array<KindUpdate, kAttackKinds> updates{};
-  auto set = [&updates](std::initializer_list<int32_t> kinds, KindUpdate update) {
-    for (int32_t kind : kinds) updates[kind] = update;
-  };
-  auto range = [&updates](int32_t first, int32_t last, KindUpdate update) {
-    for (int32_t kind = first; kind <= last; ++kind) updates[kind] = update;
-  };
-  set({kClaw, kEnemyClaw}, UpdateClaw);
-  set({kStraightShot}, UpdateStraightShot);
-  set({kSeekingShot}, UpdateSeekingShot);
-  set({kBeam, kSlowBeam, kFastBeam}, UpdateBeam);
-  set({kStarShot, kThrownSalmon}, UpdateArcingShot);
-  set({kAimedShot}, UpdateAimedShot);
-  range(kColumnBullet1, kColumnBullet8, UpdateColumnBullet);
-  range(kFreezeShard1, kFreezeShard4, UpdateFreezeShard);
-  set({kPaw}, UpdatePaw);
-  set({kHomingPin}, UpdateHomingPin);
-  set({kMissile}, UpdateMissile);
-  set({kThrownFire, kThrownIce}, UpdateThrown);
-  range(kGroundFire1, kGroundFire5, UpdateGroundFire);
-  range(kGroundIce1, kGroundIce3, UpdateGroundIce);
-  set({kIceBurst}, UpdateIceBurst);
-  range(kIceBurst2, kIceBurst7, UpdateIceBurst);
-  set({kIcicle}, UpdateIcicle);
-  set({kPinCircle}, UpdatePinCircle);
-  set({kBeamCircle}, UpdateBeamCircle);
-  set({kFlameCircle}, UpdateFlameCircle);
-  set({kFlame}, UpdateFlame);
-  set({kRollingFireCircle}, UpdateRollingFireCircle);
-  set({kFallingFlame}, UpdateFallingFlame);
-  range(kRisingFlame1, kRisingFlame4, UpdateFallingFlame);
-  set({kFreezeCircle}, UpdateFreezeCircle);
-  set({kFreeze}, UpdateFreeze);
-  range(kFreeze2, kFreeze4, UpdateFreeze);
-  set({kBulletColumn}, UpdateBulletColumn);
-  set({kIceWave}, UpdateIceWave);
-  set({kCounterOneBeam, kCounterTwoBeams, kCounterLaunch, kCounterSign}, UpdateCounter);
-  set({kFireBomb}, UpdateFireBomb);
-  set({kFireDrop}, UpdateFireDrop);
-  set({kStack}, UpdateStack);
-  range(kStack2, kStack5, UpdateStack);
-  set({kWind}, UpdateWind);
-  range(kWind2, kWind5, UpdateWind);
-  set({kRing}, UpdateRing);
-  set({kExplosionSpot}, UpdateExplosionSpot);
-  set({kExplosion}, UpdateExplosion);
-  return updates;
+  KindTable<KindUpdate> updates;
+  updates.Set({kClaw, kEnemyClaw}, UpdateClaw);
+  updates.Set({kStraightShot}, UpdateStraightShot);
+  updates.Set({kSeekingShot}, UpdateSeekingShot);
+  updates.Set({kBeam, kSlowBeam, kFastBeam}, UpdateBeam);
+  updates.Set({kStarShot, kThrownSalmon}, UpdateArcingShot);
+  updates.Set({kAimedShot}, UpdateAimedShot);
+  updates.Range(kColumnBullet1, kColumnBullet8, UpdateColumnBullet);
+  updates.Range(kFreezeShard1, kFreezeShard4, UpdateFreezeShard);
+  updates.Set({kPaw}, UpdatePaw);
+  updates.Set({kHomingPin}, UpdateHomingPin);
+  updates.Set({kMissile}, UpdateMissile);
+  updates.Set({kThrownFire, kThrownIce}, UpdateThrown);
+  updates.Range(kGroundFire1, kGroundFire5, UpdateGroundFire);
+  updates.Range(kGroundIce1, kGroundIce3, UpdateGroundIce);
+  updates.Set({kIceBurst}, UpdateIceBurst);
+  updates.Range(kIceBurst2, kIceBurst7, UpdateIceBurst);
+  updates.Set({kIcicle}, UpdateIcicle);
+  updates.Set({kPinCircle}, UpdatePinCircle);
+  updates.Set({kBeamCircle}, UpdateBeamCircle);
+  updates.Set({kFlameCircle}, UpdateFlameCircle);
+  updates.Set({kFlame}, UpdateFlame);
+  updates.Set({kRollingFireCircle}, UpdateRollingFireCircle);
+  updates.Set({kFallingFlame}, UpdateFallingFlame);
+  updates.Range(kRisingFlame1, kRisingFlame4, UpdateFallingFlame);
+  updates.Set({kFreezeCircle}, UpdateFreezeCircle);
+  updates.Set({kFreeze}, UpdateFreeze);
+  updates.Range(kFreeze2, kFreeze4, UpdateFreeze);
+  updates.Set({kBulletColumn}, UpdateBulletColumn);
+  updates.Set({kIceWave}, UpdateIceWave);
+  updates.Set({kCounterOneBeam, kCounterTwoBeams, kCounterLaunch, kCounterSign}, UpdateCounter);
+  updates.Set({kFireBomb}, UpdateFireBomb);
+  updates.Set({kFireDrop}, UpdateFireDrop);
+  updates.Set({kStack}, UpdateStack);
+  updates.Range(kStack2, kStack5, UpdateStack);
+  updates.Set({kWind}, UpdateWind);
+  updates.Range(kWind2, kWind5, UpdateWind);
+  updates.Set({kRing}, UpdateRing);
+  updates.Set({kExplosionSpot}, UpdateExplosionSpot);
+  updates.Set({kExplosion}, UpdateExplosion);
+  return updates.rows;
 }();
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr int32_t kNoPattern = -1;
 
 // Each pattern's first picture slot: its creation picture, and where its gravity is read.
 constexpr int32_t kFirstSlot[] = {kSlotBlackFox, kSlotSkyMage,     kSlotFireMage,
-                                   kSlotWitch,    kSlotGunnerBomb1, kSlotFighter};
+                                  kSlotWitch,    kSlotGunnerBomb1, kSlotFighter};
 
 // The pattern a picture belongs to. The event's polar bear's slot, among them, belongs to none.
 int32_t PatternOf(int32_t g) {

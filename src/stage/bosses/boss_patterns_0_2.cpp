@@ -59,7 +59,10 @@ void FoxChase(Enemy* boss, const BossFrame& f) {
     boss->targetX = f.px;
     boss->targetY = f.py;
   }
-  if (frames % 20 == 0) boss->graphicId = f.g == kSlotBlackFoxDance1 ? kSlotBlackFoxDance2 : kSlotBlackFoxDance1;
+  // The dance: its two pictures in turn, 20 frames each.
+  if (frames % 20 == 0) {
+    boss->graphicId = f.g == kSlotBlackFoxDance1 ? kSlotBlackFoxDance2 : kSlotBlackFoxDance1;
+  }
   if (frames % 120 == 0) Request(boss, kThrownFire);
   // hp never falls below 0, so the divisor is at least 10; a record that breaks that still never divides
   // by 0.
