@@ -68,7 +68,6 @@ inline TileMoveResult AnswerY(const TileMove& move, TileMoveResult onTopLine) {
   return move.result;
 }
 
-
 // Moves the mover dx pixels sideways (negative: left).
 TileMove MoveOnMapX(const TileMover& mover, float dx, const StageData* stage);
 // Moves the mover dy pixels up or down (negative: up), at most one tile.
