@@ -15,7 +15,7 @@
 #include "platform.h"
 #include "shell/key_counters.h"
 #include "shell/menu.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "shell/shared_resources.h"
 #include "stage/player.h"
 #include "test_support.h"

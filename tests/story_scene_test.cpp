@@ -13,7 +13,7 @@
 
 #include "shell/dialogue_page.h"
 #include "shell/key_counters.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "shell/shared_resources.h"
 #include "stage/player.h"
 #include "test_support.h"
