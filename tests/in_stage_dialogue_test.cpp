@@ -236,6 +236,27 @@ TEST_F(PlayScenarios, DyingEnemiesStepOncePerPage) {
   }
 }
 
+// A dialogue opens in a frame whose screen the play scene has cleared: its first frame shows the dimmed
+// scene behind it, not black, and steps no dying enemy.
+TEST_F(PlayScenarios, FirstFrameShowsTheDimmedSceneAndStepsNothing) {
+  test::WriteText("sozai/sinario0.txt", kOnePage);
+  Enemy dying{};
+  dying.active = 1;
+  dying.x = 100;
+  dying.y = 300;
+  dying.frameCounter = -30;
+  scene.enemies = {dying};
+  scene.activeEnemies = 1;
+  test::WriteSolidPng("enemy.png", 20, 20, 0xFFFF0000);
+  const int savedGraph = enemyGraph[0];
+  enemyGraph[0] = LoadImageFromFile("enemy.png", 0);
+  ClearScreen();
+  EXPECT_EQ(Run(0, kTurnOnePage, [](int present) { return present < 1; }), std::nullopt);
+  EXPECT_EQ(test::PixelAt(110, 305), 0x800000u);
+  EXPECT_EQ(scene.enemies[0].frameCounter, -30);
+  enemyGraph[0] = savedGraph;
+}
+
 TEST_F(PlayScenarios, ClosedWindowEndsItWithTheEndsStageFlag) {
   test::WriteText("sozai/sinario12.txt", kTwoPages);
   for (const char* input : {"5 -\n1 Close\n", "1 Close\n"}) {

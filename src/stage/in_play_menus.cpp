@@ -31,10 +31,13 @@ constexpr int32_t kFadeCutShort = 434;
 
 int32_t RunPauseMenu(PlayerState* player, PlayScene* scene) {
   menuCursor = kPauseContinue;
+  // The pause opens in the middle of a frame whose screen was cleared: its first frame shows the scene
+  // it is about to draw over rather than black.
+  DrawFrozenScene(player, scene, DyingEnemies::kHeld);
   for (;;) {
     // Each frame first shows the one drawn so far, then reads the input.
     if (PresentAndBeginFrame() != 0) return 0;
-    DrawFrozenScene(player, scene, true);
+    DrawFrozenScene(player, scene, DyingEnemies::kGoOn);
     SetTintColor(255, 255, 255);
     MoveMenuCursor(kRowCount);
     DrawMenuRows(pauseMenuRows, kRowCount, kCursorX);

@@ -60,13 +60,13 @@ void WaitForPageTurn(int32_t* waitFrames) {
 
 // Shows the script's pages until its end or a platform failure.
 void PlayPages(PlayScene* scene, const PlayerState* player, int file) {
-  if (PresentFrame() != 0) return;
+  if (ShowFrozenScene(player, scene, DyingEnemies::kHeld) != 0) return;
   int32_t waitFrames = 0;
   for (;;) {
     if (BeginFrame() != 0) return;
     waitFrames += 1;
     // Dying enemies behind the dialogue go on one step per page.
-    DrawFrozenScene(player, scene, true);
+    DrawFrozenScene(player, scene, DyingEnemies::kGoOn);
     DialoguePage page;
     ReadDialoguePage(file, &page);
     DrawDialoguePortraits(page, page.mode == kPageLeftSpeaks, page.mode == kPageRightSpeaks);

@@ -46,11 +46,12 @@ bool WaitForConfirm() {
 }  // namespace
 
 int32_t PlayStageClear(PlayScene* scene, const PlayerState* player) {
-  if (const int32_t failed = PresentFrame(); failed != 0) return failed;
+  if (const int32_t failed = ShowFrozenScene(player, scene, DyingEnemies::kAsPictures); failed != 0)
+    return failed;
   for (int32_t f = 0;; ++f) {
     if (const int32_t failed = BeginFrame(); failed != 0) return failed;
 
-    DrawFrozenScene(player, scene, false);
+    DrawFrozenScene(player, scene, DyingEnemies::kAsPictures);
     SetTintColor(255, 255, 255);
     DrawLetters(RadiusAt(f));
 
