@@ -234,6 +234,7 @@ TEST_F(AttackMotion, StraightAndBallisticMoves) {
 
 TEST_F(AttackMotion, KindsEndAtTheirAge) {
   // The last age at which each kind is still there; the next update ends it.
+  // clang-format off
   const struct {
     int32_t kind, lastAge;
   } cases[] = {
@@ -245,6 +246,7 @@ TEST_F(AttackMotion, KindsEndAtTheirAge) {
       {331, 180}, {332, 180}, {333, 180}, {337, 40},  {338, 40},  {339, 40},  {341, 50},  {342, 50},
       {343, 50},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     Attack a = Make(c.kind, 300, 200, 0, c.lastAge - 1);

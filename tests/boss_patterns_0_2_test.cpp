@@ -235,8 +235,8 @@ TEST_F(BossPattern0, TheChaseRunsAtThePlayerThenSwingsToTheFarSideMeasuredFromTh
   EXPECT_EQ(right.targetX, 30);
 
   // The window is open at both ends: a target 199 from the left edge swings, one 200 away does not.
-  for (const auto& [px, targetX] : {std::pair{400, 400}, std::pair{401, 1250}, std::pair{799, 1250},
-                                    std::pair{800, 800}}) {
+  for (const auto& [px, targetX] :
+       {std::pair{400, 400}, std::pair{401, 1250}, std::pair{799, 1250}, std::pair{800, 800}}) {
     Enemy edge = Standing(504, 600);
     edge.aiState = 2;
     PlayerAt(px, 300);

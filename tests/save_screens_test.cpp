@@ -67,7 +67,7 @@ void WriteSave(int slot, int32_t stage, const PlayerState& player) {
 
 // The permission bits of a file.
 mode_t Permissions(const std::string& path) {
-  struct stat status{};
+  struct stat status {};
   stat(path.c_str(), &status);
   return status.st_mode & 07777;
 }
@@ -78,7 +78,8 @@ mode_t Permissions(const std::string& path) {
 std::string AsUserWhoIsNotRoot(const std::function<std::string()>& what) {
   constexpr uid_t kNobody = 65534;
   if (geteuid() == 0) {
-    for (const auto& entry : std::filesystem::directory_iterator(".")) chown(entry.path().c_str(), kNobody, kNobody);
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      chown(entry.path().c_str(), kNobody, kNobody);
     chown(".", kNobody, kNobody);
   }
   int pipeEnds[2];
