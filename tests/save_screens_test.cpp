@@ -72,7 +72,7 @@ mode_t Permissions(const std::string& path) {
   return status.st_mode & 07777;
 }
 
-// Runs what in a child process as a user who is not root, and hands back the text it returns. Root, as
+// Runs `what` in a child process as a user who is not root, and hands back the text it returns. Root, as
 // CI runs the tests, is let through where permissions say no; so a root parent gives the folder to the
 // user nobody (65534) and the child becomes that user. Any other user runs it as itself.
 std::string AsUserWhoIsNotRoot(const std::function<std::string()>& what) {
@@ -85,6 +85,7 @@ std::string AsUserWhoIsNotRoot(const std::function<std::string()>& what) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return "no pipe";
   const pid_t child = fork();
+  if (child < 0) return "no child";
   if (child == 0) {
     close(pipeEnds[0]);
     std::string text = "still root";
