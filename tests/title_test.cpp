@@ -131,6 +131,19 @@ TEST_F(TitleScene, QuitEndsTheProgramWithZero) {
   EXPECT_EQ(sceneId, SceneTitle);
 }
 
+TEST_F(TitleScene, ACorruptSaveFoundByTheLoadRowShowsTheMessageAndEndsTheProgram) {
+  test::WriteText("save_data2.dat", "not a save");
+  // Down to "つづきから" and Z: the load screen finds the bad record before it draws anything.
+  // A title that went on after it would be stopped at the 100th present, having read more keys.
+  EXPECT_EQ(
+      test::RunGame(
+          "3 -\n1 Z\n1 -\n1 Down\n1 -\n1 Z\n600 -\n", [](int present) { return present < 100; }, &player),
+      0);
+  EXPECT_EQ(HeadlessMessageBoxes(), std::vector<std::string>{"error: セーブデータが正しくありません"});
+  EXPECT_EQ(HeadlessInputFrameCount(), 8);
+  EXPECT_EQ(sceneId, SceneTitle);
+}
+
 TEST_F(TitleScene, ConfirmActsOnTheRowTheCursorMovedToInTheSameFrame) {
   // Up and Z together on the first row: the cursor wraps to "やめる" first, and Z takes it.
   EXPECT_EQ(test::RunGame("3 -\n1 Z\n1 -\n1 Up+Z\n600 -\n", nullptr, &player), 0);
