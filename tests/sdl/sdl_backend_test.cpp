@@ -4,11 +4,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -381,7 +384,9 @@ TEST_F(SdlBackend, UnusableSoundsGiveMinusOneAndPlayAsNothing) {
   EXPECT_EQ(LoadSound(WriteBytes("sdl_backend_text.mp3", "not a sound at all").c_str(), 3, -1), -1);
   EXPECT_EQ(LoadSound(WriteBytes("sdl_backend_empty.wav", "").c_str(), 3, -1), -1);
   // A WAV header over nothing: it looks like a sound but does not decode.
-  EXPECT_EQ(LoadSound(WriteBytes("sdl_backend_broken.wav", "RIFF\x04\0\0\0WAVE").c_str(), 3, -1), -1);
+  EXPECT_EQ(
+      LoadSound(WriteBytes("sdl_backend_broken.wav", std::string("RIFF\x04\0\0\0WAVE", 12)).c_str(), 3, -1),
+      -1);
   for (int handle : {-1, 0, 99}) {
     EXPECT_EQ(StartSound(handle, kPlayOnce, 1), -1);
     EXPECT_EQ(StopSound(handle), -1);
@@ -407,6 +412,80 @@ TEST(SdlBackendWithoutAudio, SoundsLoadWhenTheirFilesAreThereAndPlayAsNothing) {
     setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// Sets environment variables for one scope and puts back what they held.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      if (value)
+        setenv(name, value, 1);
+      else
+        unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Without a display SDL falls back to a driver that shows nothing: the game refuses it with one line
+// of its own (none of the complaints of the libraries SDL tried) unless the driver is asked for by name.
+TEST(SdlBackendWithoutDisplay, RefusesToRunUnseenUnlessTheDriverIsAskedFor) {
+  {
+    ScopedEnvironment noDisplay{
+        {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}};
+    testing::internal::CaptureStderr();
+    const int started = InitializePlatform();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (started == 0) {
+      const std::string driver = SDL_GetCurrentVideoDriver();
+      ShutdownPlatform();
+      ASSERT_NE(driver, "offscreen");
+      ASSERT_NE(driver, "dummy");
+      GTEST_SKIP() << "this machine has a display all the same, through " << driver;
+    }
+    EXPECT_EQ(started, -1);
+    EXPECT_EQ(
+        said,
+        "No display was found (neither DISPLAY nor WAYLAND_DISPLAY is set): start the game in a desktop "
+        "session, or under a virtual display with xvfb-run ./play\n");
+  }
+  for (const char* asked : {"dummy", "x11,offscreen"}) {
+    SCOPED_TRACE(asked);
+    ScopedEnvironment noDisplay{
+        {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", asked}};
+    EXPECT_EQ(InitializePlatform(), 0);
+    EXPECT_EQ(PresentFrame(), 0);
+    ShutdownPlatform();
+  }
+}
+
+// Without a sound card (ALSA finds none) the game says so in one line, without ALSA's own complaints.
+TEST(SdlBackendWithoutAudio, SaysInOneLineThatItRunsSilent) {
+  ScopedEnvironment alsa{
+      {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "hw:99"}};
+  ASSERT_EQ(InitializePlatform(), 0);
+  testing::internal::CaptureStderr();
+  const int sound = LoadSound(WriteWav("sdl_backend_alsa.wav", 2205).c_str(), 3, -1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  const bool opened = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+  ShutdownPlatform();
+  EXPECT_GE(sound, 1);
+  if (opened) GTEST_SKIP() << "ALSA opened a sound card";
+  EXPECT_TRUE(said.ends_with("the game runs silent\n")) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST(SoundVolume, RunsFromSilenceToFullWithoutGoingBack) {

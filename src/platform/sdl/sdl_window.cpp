@@ -176,6 +176,38 @@ bool ShowFrame() {
   return SDL_UpdateWindowSurface(window) == 0;
 }
 
+// Whether the video driver is named in SDL_VIDEODRIVER (a list of names, separated by commas).
+bool VideoDriverAskedFor(const char* driver) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also read from the environment
+  for (std::string list = asked ? asked : ""; !list.empty();) {
+    const size_t comma = list.find(',');
+    if (SDL_strcasecmp(list.substr(0, comma).c_str(), driver) == 0) return true;
+    list = comma == std::string::npos ? "" : list.substr(comma + 1);
+  }
+  return false;
+}
+
+// Whether SDL started one of its two drivers that show nothing (offscreen, dummy) without having been
+// asked for it, as the tests ask for them. SDL falls back to them when it finds no display, and the
+// game would then run where nobody sees it; it says so in one line instead.
+bool FoundNoDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  if (VideoDriverAskedFor(driver)) return false;
+  std::string tried;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    tried += std::string(tried.empty() ? "" : " and ") + variable + "=" + value;
+  }
+  tried = tried.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : tried + " did not answer";
+  std::fprintf(stderr,
+               "No display was found (%s): start the game in a desktop session, or under a virtual display "
+               "with xvfb-run ./play\n",
+               tried.c_str());
+  return true;
+}
+
 }  // namespace
 
 int SetWindowTitle(const char* text) {
@@ -192,8 +224,15 @@ int ChangeWindowMode(int windowedMode) {
 
 int InitializePlatform() {
   if (started) return 0;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  SilenceLibraryComplaints(true);
+  const int videoStarted = SDL_Init(SDL_INIT_VIDEO);
+  SilenceLibraryComplaints(false);
+  if (videoStarted != 0) {
     std::fprintf(stderr, "platform: SDL could not start: %s\n", SDL_GetError());
+    return -1;
+  }
+  if (FoundNoDisplay()) {
+    SDL_Quit();
     return -1;
   }
   // Without gamepad support the keyboard still plays the game.
