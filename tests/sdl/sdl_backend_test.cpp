@@ -152,6 +152,45 @@ TEST_F(SdlBackend, ShowsTheFrameInTheWindowAtAnySize) {
   }
 }
 
+// At a size that is not a whole multiple, a one-pixel stroke comes out equally heavy wherever it stands:
+// scaling by nearest pixel alone would make some strokes one window pixel wider than others.
+TEST_F(SdlBackend, ScalesSharplyAndEvenlyBetweenWholeMultiples) {
+  SDL_Window* window = FindWindow();
+  ASSERT_NE(window, nullptr);
+  if (SDL_GetRenderer(window) != nullptr) GTEST_SKIP() << "shown through a renderer on a graphics processor";
+  uint32_t* frame = FramePixels();
+  std::fill(frame, frame + kScreenWidth * kScreenHeight, 0);
+  constexpr int kFirst = 10, kSpacing = 7;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = kFirst; x < kScreenWidth - kSpacing; x += kSpacing) frame[y * kScreenWidth + x] = 0xFFFFFF;
+  for (const auto& [w, h] : {std::pair{900, 675}, {1500, 1125}, {1000, 600}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    SDL_SetWindowSize(window, w, h);
+    ASSERT_EQ(PresentFrame(), 0);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_EQ(surface->w * 10000 + surface->h, w * 10000 + h);
+    const double scale = std::min(w / 640.0, h / 480.0);
+    const int left = static_cast<int>((w - 640 * scale) / 2);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                        (h / 2) * surface->pitch);
+    EXPECT_EQ(row[0] & 0xFF, left > 0 ? 0u : row[0] & 0xFF);  // the bar beside the picture stays black
+    // The ink of each stroke: the window's pixels from one frame pixel before it to one after it.
+    int lightest = 1 << 30, heaviest = 0;
+    for (int x = kFirst; x < kScreenWidth - kSpacing; x += kSpacing) {
+      int ink = 0;
+      for (int wx = left + static_cast<int>((x - 1) * scale); wx < left + static_cast<int>((x + 2) * scale);
+           ++wx)
+        ink += static_cast<int>(row[wx] & 0xFF);
+      lightest = std::min(lightest, ink);
+      heaviest = std::max(heaviest, ink);
+    }
+    // By nearest pixel alone they would weigh one or two window pixels at 900 x 675, two or three at
+    // 1500 x 1125.
+    EXPECT_GT(lightest, 255 * scale * 0.85);
+    EXPECT_LT(heaviest, 255 * scale * 1.15);
+  }
+}
+
 TEST(GpuCheck, TellsRasterisersOnTheCpuFromGraphicsProcessors) {
   for (const char* cpu :
        {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "Mesa swrast"})
