@@ -234,6 +234,7 @@ TEST_F(AttackMotion, StraightAndBallisticMoves) {
 
 TEST_F(AttackMotion, KindsEndAtTheirAge) {
   // The last age at which each kind is still there; the next update ends it.
+  // clang-format off
   const struct {
     int32_t kind, lastAge;
   } cases[] = {
@@ -241,7 +242,11 @@ TEST_F(AttackMotion, KindsEndAtTheirAge) {
       {308, 120}, {323, 120}, {326, 120}, {327, 180}, {334, 180}, {24, 100}, {32, 60},  {35, 90},
       {29, 90},   {335, 60},  {8, 69},    {9, 169},   {17, 80},   {19, 90},  {25, 90},  {28, 90},
       {322, 79},  {34, 2},    {31, 40},   {340, 40},  {33, 50},   {344, 50},
+      {30, 47},   {21, 119},  {16, 259},  {324, 120}, {325, 120}, {328, 180}, {329, 180}, {330, 180},
+      {331, 180}, {332, 180}, {333, 180}, {337, 40},  {338, 40},  {339, 40},  {341, 50},  {342, 50},
+      {343, 50},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     Attack a = Make(c.kind, 300, 200, 0, c.lastAge - 1);

@@ -223,6 +223,16 @@ TEST_F(BossPattern0, TheChaseRunsAtThePlayerThenSwingsToTheFarSideMeasuredFromTh
   PlayerAt(700, 0);
   Step(&right);
   EXPECT_EQ(right.targetX, 30);
+
+  // The window is open at both ends: a target 199 from the left edge swings, one 200 away does not.
+  for (const auto& [px, targetX] :
+       {std::pair{400, 400}, std::pair{401, 1250}, std::pair{799, 1250}, std::pair{800, 800}}) {
+    Enemy edge = Standing(504, 600);
+    edge.aiState = 2;
+    PlayerAt(px, 300);
+    Step(&edge);
+    EXPECT_EQ(edge.targetX, targetX) << px;
+  }
 }
 
 // The sky-blue mage
@@ -257,11 +267,18 @@ TEST_F(BossPattern1, ANearPlayerSendsItUpAcrossAndDownAndItWatchesLongerTheWeake
   // Retreating, it shoots stars; along the top, ice bursts; at half the map's height, the pin circle.
   EXPECT_FALSE(RequestsAt(ticks, 1, 11).empty());
   for (int32_t frames : RequestsAt(ticks, 1, 11)) EXPECT_EQ(frames % 10, 3);
-  EXPECT_FALSE(RequestsAt(ticks, 3, 14).empty());
+  // The flight goes on with the retreat's count (66 to 181 here): a burst on every count of 20k + 1.
+  EXPECT_EQ(RequestsAt(ticks, 3, 14), (std::vector<int32_t>{81, 101, 121, 141, 161, 181}));
   EXPECT_EQ(mage.targetX, 1220);
   EXPECT_EQ(mage.targetY, 240);
   const std::vector<int32_t> pins = RequestsAt(ticks, 4, 8);
   ASSERT_EQ(pins.size(), 1u);
+  // Down at half the map's height it stays 60 updates: the 59th after the pin circle is its last there.
+  int32_t lastDown = 0;
+  for (const Tick& t : ticks) {
+    if (t.aiState == 4) lastDown = t.stateFrames;
+  }
+  EXPECT_EQ(lastDown, pins.front() + 59);
   EXPECT_EQ(mage.stateFrames, 220);  // trunc(300 - (30 - 22) x 10)
   EXPECT_GT(mage.y + enemyHeight[510] / 2 + 10, 240);
 
@@ -345,7 +362,7 @@ TEST_F(BossPattern2, OpensWithAHopThenCastsAndBackFromTheFlightStartsLate) {
   ticks = RunUntil(&mage, [](const Enemy& e) { return e.aiState == 1; });
   EXPECT_EQ(States(ticks), (std::vector<int32_t>{2, 3, 1}));
   EXPECT_EQ(RequestsAt(ticks, 2, 17), (std::vector<int32_t>{1}));
-  EXPECT_FALSE(RequestsAt(ticks, 3, 14).empty());
+  EXPECT_EQ(RequestsAt(ticks, 3, 14), (std::vector<int32_t>{81, 101, 121, 141, 161, 181}));
   EXPECT_EQ(mage.stateFrames, 2);
 
   // Back over the far side it drops with its flight's speed, and casts late.

@@ -18,7 +18,7 @@
 
 #include "font.h"
 #include "platform.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "stage/stage_data.h"
 #include "stage/tile_map.h"
 #include "test_support.h"

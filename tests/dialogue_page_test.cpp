@@ -81,9 +81,9 @@ TEST(DialoguePageReader, ReadsHeadersAndBreaksRows) {
        "<#1 #0 #0>\r\n" + a59 + "<#2 #0 #1>\r\nB\r\n",
        {{1, 0, 0, {"", a59}}, {2, 0, 1, {"", "B"}}}},
       {"a header that ends the file", "<#1 #2 #0>", {{1, 2, 0, {}}}},
-      {"rows past the window are read past",
-       "<#1 #0 #0>\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n<#2 #0 #0>\r\nX",
-       {{1, 0, 0, {"", "1", "2", "3", "4"}}, {2, 0, 0, {"", "X"}}}},
+      {"a fifth line is kept, rows past the screen are read past",
+       "<#1 #0 #0>\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n<#2 #0 #0>\r\nX",
+       {{1, 0, 0, {"", "1", "2", "3", "4", "5"}}, {2, 0, 0, {"", "X"}}}},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadPages(c.script), c.pages) << c.what;
 }

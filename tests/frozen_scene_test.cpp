@@ -125,7 +125,7 @@ TEST_F(FrozenScene, DrawsEnemiesItemsAttacksAndBarsDimmedButNotThePlayer) {
     scene.attacks.push_back(a);
   }
 
-  DrawFrozenScene(&player, &scene, false);
+  DrawFrozenScene(&player, &scene, DyingEnemies::kAsPictures);
   for (size_t i = 0; i < std::size(enemies); ++i) {
     EXPECT_EQ(test::PixelAt(40 + 40 * static_cast<int>(i) + 2, 105), enemies[i].leftPixel) << "enemy " << i;
   }
@@ -145,7 +145,7 @@ TEST_F(FrozenScene, DrawsEnemiesItemsAttacksAndBarsDimmedButNotThePlayer) {
 TEST_F(FrozenScene, WithoutAdvanceDyingNothingChanges) {
   scene.enemies = {DyingAt(100, -61, 1), DyingAt(200, -10, 2)};
   scene.activeEnemies = 2;
-  DrawFrozenScene(&player, &scene, false);
+  DrawFrozenScene(&player, &scene, DyingEnemies::kAsPictures);
   ASSERT_EQ(scene.enemies.size(), 2u);
   EXPECT_EQ(scene.activeEnemies, 2);
   EXPECT_EQ(scene.enemies[0].frameCounter, -61);
@@ -160,7 +160,7 @@ TEST_F(FrozenScene, NeighboursFinishingInOneFrameBothLeaveWithTheirEvents) {
   scene.enemies = {alive, DyingAt(100, -60, 1), DyingAt(150, -60, 3), DyingAt(200, -59, 2),
                    boss,  DyingAt(250, -61, 0), EnemyAt(600, 300)};
   scene.activeEnemies = 6;  // the enemy at 600 waits
-  DrawFrozenScene(&player, &scene, true);
+  DrawFrozenScene(&player, &scene, DyingEnemies::kGoOn);
 
   std::vector<int32_t> xs;
   for (const Enemy& e : scene.enemies) xs.push_back(e.x);

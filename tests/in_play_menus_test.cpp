@@ -130,6 +130,28 @@ TEST_F(PauseMenu, DrawsRowsAndArrowOverTheDimmedScene) {
   EXPECT_FALSE(BoxHas(80, 100, 16, 16, kYellow));
 }
 
+// The pause opens in a frame whose screen the play scene has cleared: the frame it shows first is the
+// dimmed scene it draws over, not black, and a dying enemy behind it takes no step.
+TEST_F(PauseMenu, FirstFrameShowsTheDimmedSceneAndChangesNothing) {
+  test::WriteSolidPng("enemy.png", 20, 20, 0xFFFF0000);
+  enemyGraph[3] = LoadImageFromFile("enemy.png");
+  Enemy enemy{};
+  enemy.graphicId = 3;
+  enemy.x = 400;
+  enemy.y = 300;
+  enemy.active = 1;
+  Enemy dying = enemy;
+  dying.x = 100;
+  dying.frameCounter = -30;
+  scene.enemies = {enemy, dying};
+  scene.activeEnemies = 2;
+  ClearScreen();
+  Pause("", 1);
+  EXPECT_EQ(test::PixelAt(405, 305), 0x800000u);
+  EXPECT_EQ(scene.enemies[1].frameCounter, -30);
+  EXPECT_FALSE(BoxHas(120, 100, 64, 16, kWhite));
+}
+
 TEST_F(PauseMenu, DyingEnemiesFinishBehindItAndFireTheirEvents) {
   Enemy dying{};
   dying.active = 1;

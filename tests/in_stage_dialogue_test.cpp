@@ -176,7 +176,7 @@ TEST_F(PlayScenarios, PageOverTheFrozenSceneLightsTheSpeakerOnly) {
                {kPageBothLit, kDim, kDim},
                {kPageLevelUp, kDim, kDim}};
   for (const auto& c : cases) {
-    // Rows past the fourth line are not shown below the window.
+    // The fifth line stands under the window at y 450; the sixth would stand at y 480, off the screen.
     test::WriteText("sozai/sinario0.txt",
                     "<#1 #2 #" + std::to_string(c.mode) + ">\r\nHello\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
     HeadlessReset();
@@ -188,16 +188,18 @@ TEST_F(PlayScenarios, PageOverTheFrozenSceneLightsTheSpeakerOnly) {
       EXPECT_EQ(test::PixelAt(35, 105), c.left) << c.mode;
       EXPECT_EQ(test::PixelAt(345, 105), c.right) << c.mode;
       EXPECT_EQ(test::PixelAt(30, 290), 0x323232u) << c.mode;  // the window at opacity 100 over black
-      bool helloShown = false, belowWindow = false;
+      bool helloShown = false, fifthShown = false, outsideTheRows = false;
       for (int y = 0; y < kScreenHeight; ++y) {
         for (int x = 40; x < 100; ++x) {
           if (test::PixelAt(x, y) != kWhite) continue;
           if (y >= 330 && y < 346) helloShown = true;
-          if (y >= 436) belowWindow = true;
+          if (y >= 450 && y < 466) fifthShown = true;
+          if ((y >= 436 && y < 450) || y >= 466) outsideTheRows = true;
         }
       }
       EXPECT_TRUE(helloShown) << c.mode;
-      EXPECT_FALSE(belowWindow) << c.mode;
+      EXPECT_TRUE(fifthShown) << c.mode;
+      EXPECT_FALSE(outsideTheRows) << c.mode;
       return true;
     });
     EXPECT_TRUE(checked) << c.mode;
@@ -234,6 +236,27 @@ TEST_F(PlayScenarios, DyingEnemiesStepOncePerPage) {
     EXPECT_EQ(scene.activeEnemies, static_cast<int32_t>(c.enemiesLeft));
     EXPECT_EQ(scene.stage.eventFlag[0], c.eventFired);
   }
+}
+
+// A dialogue opens in a frame whose screen the play scene has cleared: its first frame shows the dimmed
+// scene behind it, not black, and steps no dying enemy.
+TEST_F(PlayScenarios, FirstFrameShowsTheDimmedSceneAndStepsNothing) {
+  test::WriteText("sozai/sinario0.txt", kOnePage);
+  Enemy dying{};
+  dying.active = 1;
+  dying.x = 100;
+  dying.y = 300;
+  dying.frameCounter = -30;
+  scene.enemies = {dying};
+  scene.activeEnemies = 1;
+  test::WriteSolidPng("enemy.png", 20, 20, 0xFFFF0000);
+  const int savedGraph = enemyGraph[0];
+  enemyGraph[0] = LoadImageFromFile("enemy.png", 0);
+  ClearScreen();
+  EXPECT_EQ(Run(0, kTurnOnePage, [](int present) { return present < 1; }), std::nullopt);
+  EXPECT_EQ(test::PixelAt(110, 305), 0x800000u);
+  EXPECT_EQ(scene.enemies[0].frameCounter, -30);
+  enemyGraph[0] = savedGraph;
 }
 
 TEST_F(PlayScenarios, ClosedWindowEndsItWithTheEndsStageFlag) {

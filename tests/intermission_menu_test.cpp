@@ -16,7 +16,7 @@
 #include "scenes/save_screens.h"
 #include "shell/key_counters.h"
 #include "shell/menu.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "shell/shared_resources.h"
 #include "stage/player.h"
 #include "test_support.h"

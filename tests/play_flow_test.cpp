@@ -426,9 +426,18 @@ TEST_F(PlayFlow, DialogueThatEndsTheStageClearsADyingPlayer) {
     scene.deathFrames = c.deathFrames;
     ASSERT_EQ(Step(), kFrameGoesOn);
     ASSERT_EQ(Reads(), 1);
+    // The sounds as the last present of the clear effect's wait found them.
+    std::vector<std::string> soundsInTheEffect;
+    HeadlessSetPresentHook([&](int present) {
+      soundsInTheEffect = Sounds();
+      return present < 5000;
+    });
     EXPECT_EQ(Step(), kFrameCleared);
+    HeadlessSetPresentHook([](int present) { return present < 5000; });
     EXPECT_EQ(Reads(), 2 + 32 * static_cast<int>(c.scenarios.size()) + 186);
     for (const int id : c.scenarios) EXPECT_EQ(player.seen[id], 1) << id;
+    // The music plays on under the whole effect and stops once the player has confirmed.
+    EXPECT_EQ(soundsInTheEffect, std::vector<std::string>{"+clear.wav"});
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"+clear.wav", "-bgm.wav"}));
     EXPECT_EQ(sceneId, SceneStory);
     EXPECT_EQ(stageNumber, c.nextStage);

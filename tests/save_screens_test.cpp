@@ -2,7 +2,11 @@
 // texts and lit windows, corrupt slots in either screen, a save that cannot be written, and the ways back.
 #include "scenes/save_screens.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,7 +19,7 @@
 #include "platform.h"
 #include "shell/key_counters.h"
 #include "shell/menu.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "shell/shared_resources.h"
 #include "stage/player.h"
 #include "test_support.h"
@@ -59,6 +63,46 @@ PlayerState Progress(float maxHp, float maxSp, float attackPower, int32_t skill)
 
 void WriteSave(int slot, int32_t stage, const PlayerState& player) {
   ASSERT_TRUE(WriteSaveFile(SaveFilePath(slot), MakeSaveRecord(stage, player)));
+}
+
+// The permission bits of a file.
+mode_t Permissions(const std::string& path) {
+  struct stat status {};
+  stat(path.c_str(), &status);
+  return status.st_mode & 07777;
+}
+
+// Runs `what` in a child process as a user who is not root, and hands back the text it returns. Root, as
+// CI runs the tests, is let through where permissions say no; so a root parent gives the folder to the
+// user nobody (65534) and the child becomes that user. Any other user runs it as itself.
+std::string AsUserWhoIsNotRoot(const std::function<std::string()>& what) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      chown(entry.path().c_str(), kNobody, kNobody);
+    chown(".", kNobody, kNobody);
+  }
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::string text = "still root";
+    if (geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0)) {
+      text = what();
+    }
+    if (write(pipeEnds[1], text.data(), text.size()) < 0) _exit(1);
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return text;
 }
 
 // The result of a screen (-1 when it was still open at the last present) and the frames whose keys it read.
@@ -260,6 +304,40 @@ TEST_F(SaveScreens, ASaveThatCannotBeWrittenShowsItsMessageAndChangesNothing) {
   EXPECT_TRUE(HeadlessSoundLog().empty());
   EXPECT_TRUE(std::filesystem::is_directory("save_data1.dat/inside"));
   EXPECT_EQ(FileBytes("save_data2.dat"), older);
+}
+
+// A slot its owner made read-only is not saved into, as writing it in place would fail: the message, no
+// sound, the file and its mode as they were, nothing left beside it. A writable slot is replaced and keeps
+// its mode.
+TEST_F(SaveScreens, AReadOnlySlotIsKeptAndAWritableOneKeepsItsMode) {
+  const std::string refused = "2 error: セーブデータが開けません sounds 0";
+  const struct {
+    mode_t mode;
+    std::string shown;  // the screen's result, its messages and how many sounds it started
+    int32_t storedStage;
+  } cases[] = {{0444, refused, 4}, {0400, refused, 4}, {0640, "2 sounds 1", 9}, {0600, "2 sounds 1", 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    WriteSave(0, 4, Progress(12.0f, 1.0f, 2.0f, 1));
+    const std::string older = FileBytes("save_data1.dat");
+    ASSERT_EQ(chmod("save_data1.dat", c.mode), 0);
+    const std::string shown = AsUserWhoIsNotRoot([] {
+      PlayerState player = Progress(20.0f, 3.0f, 4.0f, 2);
+      stageNumber = 9;
+      std::string text = std::to_string(Run(RunSaveScreen, &player, "1 Z\n").result);
+      for (const std::string& box : HeadlessMessageBoxes()) text += " " + box;
+      return text + " sounds " + std::to_string(HeadlessSoundLog().size());
+    });
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(Permissions("save_data1.dat"), c.mode);
+    EXPECT_EQ(FileBytes("save_data1.dat") == older, c.storedStage == 4);
+    ASSERT_EQ(chmod("save_data1.dat", 0600), 0);
+    SaveRecord values{};
+    ASSERT_EQ(ReadSaveFile("save_data1.dat", &values), SaveFileState::Valid);
+    EXPECT_EQ(values.stage, c.storedStage);
+    EXPECT_FALSE(std::filesystem::exists("save_data1.dat.new"));
+    std::filesystem::remove("save_data1.dat");
+  }
 }
 
 TEST_F(SaveScreens, XGoesBackAndAClosedWindowEndsTheProgram) {

@@ -192,4 +192,25 @@ TEST_F(StageClear, DyingEnemyShowsItsOrdinaryPictureAndStays) {
   EXPECT_EQ(scene.stage.eventFlag[0], 0);
 }
 
+// The effect opens in a frame whose screen the play scene has cleared: its first frame shows the dimmed
+// scene it draws over, without the letters, not black.
+TEST_F(StageClear, FirstFrameShowsTheDimmedScene) {
+  constexpr int kSlot = 1;
+  const int savedGraph = enemyGraph[kSlot];
+  test::WriteSolidPng("sozai/enemy.png", 20, 20, 0xFF00FF00u);
+  enemyGraph[kSlot] = LoadImageFromFile("sozai/enemy.png", 0);
+  Enemy enemy{};
+  enemy.x = 300;
+  enemy.y = 300;
+  enemy.graphicId = kSlot;
+  enemy.active = 1;
+  scene.enemies.push_back(enemy);
+  scene.activeEnemies = 1;
+  ClearScreen();
+  EXPECT_EQ(Run("", [](int present) { return present < 1; }), std::nullopt);
+  EXPECT_EQ(test::PixelAt(305, 305), 0x008000u);
+  EXPECT_EQ(LetterPositions(), std::vector<Point>(kLetters));
+  enemyGraph[kSlot] = savedGraph;
+}
+
 }  // namespace

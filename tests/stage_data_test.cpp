@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "shell/shared_resources.h"
 #include "stage/object_list.h"
 #include "stage/tile_map.h"

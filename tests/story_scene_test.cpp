@@ -10,10 +10,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "frame.h"
 #include "shell/dialogue_page.h"
 #include "shell/key_counters.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "shell/shared_resources.h"
 #include "stage/player.h"
 #include "test_support.h"
@@ -104,11 +106,21 @@ TEST_F(StoryScene, EachStoryPlaysItsScriptOverItsPictureAndSetsWhatFollows) {
   } cases[] = {
       {0, "Ssinario0.txt", "mori.jpg", SceneIntermission, 3},
       {1, "otamesinario.txt", "mori.jpg", SceneReset, 3},
+      {2, "Ssinario1.txt", "mori.jpg", SceneIntermission, 4},
+      {3, "Ssinario2.txt", "mori.jpg", SceneIntermission, 5},
+      {4, "Ssinario3.txt", "mori.jpg", SceneIntermission, 6},
       {5, "Ssinario4.txt", "yukiyama.jpg", SceneIntermission, 7},
+      {6, "Ssinario5.txt", "yukiyama.jpg", SceneIntermission, 8},
+      {7, "Ssinario6.txt", "yukiyama.jpg", SceneIntermission, 9},
+      {8, "Ssinario7.txt", "yukiyama.jpg", SceneIntermission, 10},
+      {9, "Ssinario8.txt", "yukiyama.jpg", SceneIntermission, 11},
       {10, "Ssinario9.txt", "sougen1.jpg", SceneIntermission, 12},
       {11, "Ssinario10.txt", "sougen3.jpg", SceneIntermission, 13},
+      {12, "Ssinario11.txt", "sougen3.jpg", SceneIntermission, 14},
+      {13, "Ssinario12.txt", "sougen3.jpg", SceneIntermission, 15},
       {14, "Ssinario13.txt", "pano2.jpg", SceneIntermission, 16},
       {15, "Ssinario14.txt", "hatsudensyo_007_S2.jpg", SceneIntermission, 17},
+      {16, "Ssinario15.txt", "hatsudensyo_007_S2.jpg", SceneIntermission, 18},
       {17, "Ssinario16.txt", "mansyon.jpg", SceneStory, 18},
       {18, "Ssinario17.txt", "s_tv.jpg", SceneIntermission, 19},
       {19, "Ssinario18.txt", "eki.jpg", SceneStory, 20},
@@ -129,7 +141,8 @@ TEST_F(StoryScene, EachStoryPlaysItsScriptOverItsPictureAndSetsWhatFollows) {
     EXPECT_EQ(picture, kRed) << c.index;
     EXPECT_EQ(sceneId, c.nextScene) << c.index;
     EXPECT_EQ(stageNumber, c.nextStage) << c.index;
-    EXPECT_EQ(player.skill, 0) << c.index;
+    // Only story 4 grants a skill (its own test follows).
+    EXPECT_EQ(player.skill, c.index == 4 ? 1 : 0) << c.index;
   }
 }
 
@@ -211,6 +224,45 @@ TEST_F(StoryScene, PageOverThePictureLightsTheSpeakerAndBothForModeTwo) {
       EXPECT_TRUE(helloShown) << c.mode;
     });
     EXPECT_TRUE(checked) << c.mode;
+  }
+}
+
+// Rows go on below the window 30 pixels apart: a page of the header line and five text lines draws its
+// fifth line at y 450, under the window, and differs from the page of its first three lines only in the
+// rows at y 420 and 450.
+TEST_F(StoryScene, APageOfSixLinesDrawsItsFifthTextLineBelowTheWindow) {
+  const auto shownPage = [&](const std::string& lines) {
+    WriteStory("Ssinario0.txt", "<#1 #2 #0>\r\n" + lines);
+    std::vector<uint32_t> frame;
+    Run(0, kTurnOnePage, [&](int present) {
+      if (present == 2) frame.assign(FramePixels(), FramePixels() + kScreenWidth * kScreenHeight);
+    });
+    return frame;
+  };
+  const std::vector<uint32_t> three = shownPage("Row1\r\nRow2\r\nRow3\r\n");
+  const std::vector<uint32_t> five = shownPage("Row1\r\nRow2\r\nRow3\r\nRow4\r\nRow5\r\n");
+  ASSERT_EQ(five.size(), three.size());
+  ASSERT_FALSE(five.empty());
+  const auto inRow = [](int x, int y, int rowY) { return x >= 40 && x < 72 && y >= rowY && y < rowY + 16; };
+  int changedInRows[2] = {0, 0};
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const size_t at = static_cast<size_t>(y) * kScreenWidth + x;
+      if (five[at] == three[at]) continue;
+      ASSERT_TRUE(inRow(x, y, 420) || inRow(x, y, 450)) << x << ", " << y;
+      ASSERT_EQ(five[at], 0xFFFFFFu) << x << ", " << y;
+      changedInRows[y >= 450] += 1;
+    }
+  }
+  EXPECT_GT(changedInRows[0], 0);
+  EXPECT_GT(changedInRows[1], 0);
+  // Rows 1 to 3 stand where the page of three lines has them.
+  for (int rowY : {330, 360, 390}) {
+    bool lit = false;
+    for (int y = rowY; y < rowY + 16; ++y) {
+      for (int x = 40; x < 72; ++x) lit |= five[static_cast<size_t>(y) * kScreenWidth + x] == 0xFFFFFFu;
+    }
+    EXPECT_TRUE(lit) << rowY;
   }
 }
 

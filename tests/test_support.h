@@ -17,7 +17,7 @@
 #include "frame.h"
 #include "headless.h"
 #include "platform.h"
-#include "shell/scene_loop.h"
+#include "app/scene_loop.h"
 #include "stage/enemies.h"
 
 namespace test {

@@ -2,6 +2,7 @@
 // conversion that dialogue rows pass through before they are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -119,19 +120,57 @@ TEST(TextFont, EveryShiftJisCharacterHasItsCell) {
 
 TEST(TextFont, DrawsGlyphPixelsInTheColour) {
   ResetRenderer();
-  EXPECT_EQ(DrawTextAt(100, 50, "A→A", 0xFFFFFF, 0), 0);
-  // "A" is 8 wide in an 8-pixel cell; "→" is 8 wide too, centred in its 16-pixel cell.
+  EXPECT_EQ(DrawTextAt(100, 50, "A○A", 0xFFFFFF, 0), 0);
+  // "A" is 8 wide in an 8-pixel cell; "○" is 8 wide too, centred in its 16-pixel cell.
   const std::string a = "0000000018242442427E424242420000";
-  const std::string arrow = "000000000000000804FE040800000000";
+  const std::string circle = "00000000001C22414141221C00000000";
   EXPECT_EQ(Snapshot(100, 50, 8, 16), HexGlyph(a, 8));
-  EXPECT_EQ(Snapshot(108, 50, 16, 16), HexGlyph(arrow, 16, 4));
+  EXPECT_EQ(Snapshot(108, 50, 16, 16), HexGlyph(circle, 16, 4));
   EXPECT_EQ(Snapshot(124, 50, 8, 16), HexGlyph(a, 8));
-  // Nothing outside the three cells: "A" has 24 pixels, "→" 11.
-  EXPECT_EQ(CountLitPixels(), 2 * 24 + 11);
+  // Nothing outside the three cells: "A" has 24 pixels, "○" 16.
+  EXPECT_EQ(CountLitPixels(), 2 * 24 + 16);
 
   ResetRenderer();
   DrawTextAt(0, 0, "A", PackColor(0x12, 0x34, 0x56));
   EXPECT_EQ(Snapshot(0, 0, 8, 16, 0x123456), HexGlyph(a, 8));
+}
+
+// The menus' cursor and the other full-width signs that Unifont draws narrow reach across their whole
+// cell, as in a Japanese font: the arrow from edge to edge with its head at the side it points to, the
+// ellipsis's three dots over the cell, and a run of bars as one unbroken line.
+TEST(TextFont, FullWidthSignsFillTheirCell) {
+  struct Case {
+    const char* text;
+    int inkFrom, inkTo;  // the columns of the leftmost and rightmost lit pixels
+    int head;            // the arrow's head: -1 on the left, 1 on the right (more ink in that half)
+  } cases[] = {{"→", 1, 14, 1}, {"←", 1, 14, -1}, {"…", 1, 14, 0}, {"――", 0, 31, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ResetRenderer();
+    DrawTextAt(0, 0, c.text, 0xFFFFFF, 0);
+    int from = INT_MAX, to = -1, leftHalf = 0, rightHalf = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        if (FramePixels()[y * kScreenWidth + x] == 0) continue;
+        from = std::min(from, x);
+        to = std::max(to, x);
+        if (x < 16) ++(x < 8 ? leftHalf : rightHalf);
+      }
+    }
+    EXPECT_EQ(from, c.inkFrom);
+    EXPECT_EQ(to, c.inkTo);
+    if (c.head != 0) {
+      EXPECT_EQ(rightHalf > leftHalf, c.head > 0);
+    }
+  }
+  // The bars join: one row lit from the first cell's left edge to the second's right edge.
+  bool joined = false;
+  for (int y = 0; y < 16; ++y) {
+    int lit = 0;
+    for (int x = 0; x < 32; ++x) lit += FramePixels()[y * kScreenWidth + x] != 0;
+    joined |= lit == 32;
+  }
+  EXPECT_TRUE(joined);
 }
 
 TEST(TextFont, DrawsThroughTheTint) {

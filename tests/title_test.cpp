@@ -1,6 +1,10 @@
 // The title scene run headlessly: the scrolling strip, the blinking prompt, the walking figure and the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "scenes/title_scene.h"
 #include "shell/key_counters.h"
 #include "stage/player.h"
@@ -131,6 +135,19 @@ TEST_F(TitleScene, QuitEndsTheProgramWithZero) {
   EXPECT_EQ(sceneId, SceneTitle);
 }
 
+TEST_F(TitleScene, ACorruptSaveFoundByTheLoadRowShowsTheMessageAndEndsTheProgram) {
+  test::WriteText("save_data2.dat", "not a save");
+  // Down to "つづきから" and Z: the load screen finds the bad record before it draws anything.
+  // A title that went on after it would be stopped at the 100th present, having read more keys.
+  EXPECT_EQ(
+      test::RunGame(
+          "3 -\n1 Z\n1 -\n1 Down\n1 -\n1 Z\n600 -\n", [](int present) { return present < 100; }, &player),
+      0);
+  EXPECT_EQ(HeadlessMessageBoxes(), std::vector<std::string>{"error: セーブデータが正しくありません"});
+  EXPECT_EQ(HeadlessInputFrameCount(), 8);
+  EXPECT_EQ(sceneId, SceneTitle);
+}
+
 TEST_F(TitleScene, ConfirmActsOnTheRowTheCursorMovedToInTheSameFrame) {
   // Up and Z together on the first row: the cursor wraps to "やめる" first, and Z takes it.
   EXPECT_EQ(test::RunGame("3 -\n1 Z\n1 -\n1 Up+Z\n600 -\n", nullptr, &player), 0);
@@ -153,6 +170,48 @@ TEST(TitleSceneContent, RunsOnTheSampleContentAndClosesWithZero) {
   PlayerState player{};
   EXPECT_EQ(test::RunGame("100 -\n1 Close\n", nullptr, &player), 0);
   EXPECT_EQ(HeadlessInputFrameCount(), 100);
+}
+
+// The sample title gives the mid-grey prompt a dark ground wherever it is drawn, as the strip scrolls
+// behind it: contrast of at least 4.5 to 1 (the common reading threshold for text) against every pixel
+// of its box that is not the prompt itself.
+TEST(TitleSceneContent, PromptReadsOnTheSampleTitle) {
+  test::ScratchDir dir;
+  dir.LinkSampleContent();
+  PlayerState player{};
+  auto luminance = [](uint32_t pixel) {
+    double sum = 0;
+    for (const auto& [shift, weight] : {std::pair{16, 0.2126}, {8, 0.7152}, {0, 0.0722}}) {
+      const double c = ((pixel >> shift) & 0xFF) / 255.0;
+      sum += weight * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  };
+  const double grey = luminance(0x808080u);
+  double weakest = 21;
+  int promptPixels = 0;
+  test::RunGame(
+      "",
+      [&](int present) {
+        const int frame = present - kFirstTitlePresent + 1;
+        if (frame == 61 || frame == 100) {
+          for (int y = 240; y < 256; ++y) {
+            for (int x = 260; x < 356; ++x) {
+              const uint32_t pixel = test::PixelAt(x, y);
+              if (pixel == 0x808080u) {
+                ++promptPixels;
+                continue;
+              }
+              const double ground = luminance(pixel);
+              weakest = std::min(weakest, (std::max(ground, grey) + 0.05) / (std::min(ground, grey) + 0.05));
+            }
+          }
+        }
+        return frame < 100;
+      },
+      &player);
+  EXPECT_GT(promptPixels, 100);
+  EXPECT_GE(weakest, 4.5);
 }
 
 }  // namespace

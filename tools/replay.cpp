@@ -18,7 +18,7 @@
 
 #include "frame.h"
 #include "headless.h"
-#include "shell/scene_loop.h"
+#include "app/scene_loop.h"
 #include "stage/play_scene.h"
 #include "stage/player.h"
 

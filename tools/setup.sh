@@ -43,9 +43,32 @@ build_fuzz_tree() {
   cmake --build "$1" -j "$(nproc)" --target fuzz_targets
 }
 
-# install_content DIR: makes the content generated in build tree DIR available under run/sozai.
+# install_content DIR: makes the content generated in build tree DIR available under run/sozai. The new
+# content is copied beside the old one and put in its place only once it is complete, so that the game
+# never finds its folder half written or gone. A folder that cannot be written is left as it is, and the
+# step says so and fails.
 install_content() {
-  mkdir -p run
-  rm -rf run/sozai
-  cp -r "$1/sozai" run/sozai
+  local new=run/sozai.new old=run/sozai.old
+  local unwritable=""
+  if ! mkdir -p run 2>/dev/null || [ ! -w run ]; then
+    unwritable=run
+  elif [ -d run/sozai ] && [ ! -w run/sozai ]; then
+    unwritable=run/sozai
+  fi
+  if [ -z "$unwritable" ] && rm -rf "$new" "$old" 2>/dev/null && cp -r "$1/sozai" "$new" 2>/dev/null; then
+    if [ ! -e run/sozai ] || mv -T run/sozai "$old"; then
+      if mv -T "$new" run/sozai; then
+        rm -rf "$old" 2>/dev/null || echo "The content installed before is left in $old: remove it by hand." >&2
+        return 0
+      fi
+      [ -e "$old" ] && mv -T "$old" run/sozai
+    fi
+    unwritable=run/sozai
+  fi
+  rm -rf "$new" 2>/dev/null
+  local kept="run/sozai is left as it was"
+  [ -e run/sozai ] || kept="the game has no content in run/sozai yet"
+  echo "The folder ${unwritable:-run} cannot be written, so the content just made was not installed;" \
+    "$kept. Make ${unwritable:-run} writable and start again." >&2
+  return 1
 }

@@ -3,6 +3,9 @@
 
     tools/whole_game.py RUNNER CONTENT_DIR
 
+RUNNER is the headless runner and CONTENT_DIR the sample content it plays, for example
+build/debug/perukatora-replay and build/debug/sozai.
+
 Each stage's solution is a replay case that plays the stage from its start with the player's values of
 that point of the game (tests/replays/boss_stageN/ for the six boss stages, solve_stageN/ for the others).
 Its input is cut right after the Z that ends the stage (found by running the case), and the inputs are

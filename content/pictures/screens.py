@@ -100,15 +100,37 @@ def clear_letters():
     return out
 
 
-def title_logo():
-    """The title: ペルカトラ in warm letters with a blue shadow, and paw prints."""
-    logo = _lettering("ペルカトラ", 5, rgb("#ffe58a"), rgb("#f0781e"), 4, (rgb("#1f4c9a"), 4), gap=6)
-    w, h = max(440, logo.width + 40), logo.height + 6
+# The title scene draws this picture at (100, 100) and over it blinks "push [z] key" in mid grey at
+# (260, 240), later its menu rows from (250, 200) to (412, 316), above the walking figure from (320,
+# 320). The board under the prompt and the rows (in the picture's own coordinates, edges included) is
+# dark enough for the grey prompt to read on it, whatever the mountains behind show.
+TITLE_BOARD = (112, 80, 327, 219)
+
+
+def title_board(w, h):
+    """A dark navy board with a light rim, under the prompt and the menu."""
     img = kit.new(w, h)
+    left, top, right, bottom = TITLE_BOARD
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(TITLE_BOARD, 10, fill=rgb("#dfe6f6") + (255,))
+    inner = kit.vgradient((right - left - 3, bottom - top - 3), [(0, rgb("#151b34")), (1, rgb("#0a0d1e"))])
+    mask = kit.new_mask(inner.size)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, inner.width - 1, inner.height - 1), 8, fill=255)
+    img.paste(inner, (left + 2, top + 2), mask)
+    return img
+
+
+def title_logo():
+    """The title: ペルカトラ in warm letters with a blue shadow over the board of the prompt and the
+    menu, and paw prints."""
+    logo = _lettering("ペルカトラ", 5, rgb("#ffe58a"), rgb("#f0781e"), 4, (rgb("#1f4c9a"), 4), gap=6)
+    w, h = max(440, logo.width + 40), TITLE_BOARD[3] + 1
+    img = title_board(w, h)
     img.alpha_composite(logo, ((w - logo.width) // 2, 0))
     paw = _paw(rgb("#fbe6bd"))
-    img.alpha_composite(paw, (2, h - paw.height - 2))
-    img.alpha_composite(kit.mirrored(paw), (w - paw.width - 2, h - paw.height - 2))
+    paw_top = logo.height + 6 - paw.height - 2  # beside the foot of the lettering
+    img.alpha_composite(paw, (2, paw_top))
+    img.alpha_composite(kit.mirrored(paw), (w - paw.width - 2, paw_top))
     return img
 
 

@@ -5,8 +5,9 @@
 
 #include "platform.h"
 #include "scenes/save_screens.h"
+#include "shell/frame_head.h"
 #include "shell/key_counters.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "stage/player.h"
 
 const MenuItem intermissionMenuRows[4] = {
@@ -94,7 +95,7 @@ int32_t RunIntermissionMenu(PlayerState* player) {
   int32_t camX = kWalkCamX;
   int frame = 0;
   for (;;) {
-    if (PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) return 0;
+    if (BeginFrame() != 0) return 0;
 
     // Drawn with the tint the last frame left: dimmed behind the menu, bright on the first frame and on
     // the one after the skill screen.
@@ -137,7 +138,7 @@ int32_t RunSkillScreen(PlayerState* player) {
   menuCursor = 0;
   const int rowCount = SkillRowCount(stageNumber);
   for (;;) {
-    if (PresentFrame() != 0 || PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) {
+    if (PresentAndBeginFrame() != 0) {
       return 0;
     }
     MoveMenuCursor(rowCount);

@@ -3,6 +3,7 @@
 #include "scenes/level_up_screen.h"
 
 #include "platform.h"
+#include "shell/frame_head.h"
 #include "shell/key_counters.h"
 #include "shell/menu.h"
 #include "shell/shared_resources.h"
@@ -41,14 +42,13 @@ void DrawPortraitAndWindow() {
 // Hit points are shown whole: they only ever rise by 2.
 void DrawRaises(const PlayerState* player) {
   const uint32_t white = PackColor(255, 255, 255);
-  const uint32_t yellow = PackColor(255, 255, 0);
   DrawTextFormatted(kRowX, RowY(kLevelUpMaxHp), white, "HP最大値 2増加　(現在値%d)",
                     static_cast<int>(player->maxHp));
   DrawTextFormatted(kRowX, RowY(kLevelUpAttackPower), white, "攻撃力 0.5増加 (現在値%1.1f)",
                     static_cast<double>(player->attackPower));
   DrawTextFormatted(kRowX, RowY(kLevelUpMaxSp), white, "スキルポイント 0.5増加 (現在値%1.1f)",
                     static_cast<double>(player->maxSp));
-  DrawTextFormatted(kCursorX, RowY(menuCursor), yellow, "%s", "→");
+  DrawMenuCursor(kCursorX, RowY(menuCursor));
 }
 
 void TakeRaise(PlayerState* player, int32_t row) {
@@ -73,7 +73,7 @@ int32_t RunLevelUpScreen(PlayerState* player) {
   // Shows what the story drew for the page: its picture and portraits.
   if (PresentFrame() != 0) return 0;
   for (;;) {
-    if (PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) return 0;
+    if (BeginFrame() != 0) return 0;
     DrawPortraitAndWindow();
     MoveMenuCursor(kLevelUpRowCount);
     DrawRaises(player);

@@ -15,6 +15,8 @@
 // zero; the floats are multiplied and divided in double precision and stored as float32.
 #include "scenes/save_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -90,6 +92,33 @@ bool HoldsPlayableValues(const SaveRecord& values) {
 
 std::FILE* OpenNewFileForWriting(const char* path) { return std::fopen(path, "wb"); }
 
+// What the new file takes over from the slot it replaces.
+struct ReplacedSlot {
+  bool exists = false;
+  mode_t permissions = 0;
+};
+
+// A slot that exists but that this user could not open for writing (made read-only by its owner, or on a
+// read-only disk) is not saved into: writing it in place would fail, and a rename would go past the
+// refusal and lose the owner's protection. Root writes where permissions say no, as an open would.
+bool MayReplace(const std::string& path, ReplacedSlot* slot) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) return true;
+  slot->exists = true;
+  slot->permissions = status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Syncs the folder that holds path, so that the name the rename gave survives a power cut. A folder that
+// cannot be synced does not undo the save, which is already in place.
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
 // Writes the bytes, pushes them to the disk and closes the file; false when any step failed.
 bool WriteAndClose(std::FILE* file, const uint8_t* bytes, size_t size) {
   bool written = std::fwrite(bytes, 1, size, file) == size;
@@ -146,12 +175,18 @@ bool WriteSaveFile(const std::string& path, const SaveRecord& record,
                    std::FILE* (*openNewFile)(const char* path)) {
   uint8_t bytes[kSaveRecordBytes];
   EncodeSaveRecord(record, bytes);
+  ReplacedSlot slot;
+  if (!MayReplace(path, &slot)) return false;
   const std::string newPath = path + ".new";
   std::FILE* file = openNewFile(newPath.c_str());
   if (!file) return false;
-  if (!WriteAndClose(file, bytes, sizeof bytes) || std::rename(newPath.c_str(), path.c_str()) != 0) {
+  // The new file is given the permissions by its name: the stream written may not be that file.
+  if (!WriteAndClose(file, bytes, sizeof bytes) ||
+      (slot.exists && chmod(newPath.c_str(), slot.permissions) != 0) ||
+      std::rename(newPath.c_str(), path.c_str()) != 0) {
     std::remove(newPath.c_str());
     return false;
   }
+  SyncFolderOf(path);
   return true;
 }

@@ -41,7 +41,9 @@ SaveRecord MakeSaveRecord(int32_t stage, const PlayerState& player);
 SaveFileState ReadSaveFile(const std::string& path, SaveRecord* values);
 
 // Writes the stored record into a new file beside path and renames it into place once every write and
-// the close succeeded, so that a failure leaves the file that was there untouched. False on any failure.
+// the close succeeded, so that a failure leaves the file that was there untouched. A slot that exists
+// but that this user may not write is left as it is; a replaced slot keeps its permission bits. False
+// on any failure.
 bool WriteSaveFile(const std::string& path, const SaveRecord& record);
 // The same with the opener of the new file given; the game's is fopen(path, "wb"). A test passes one
 // whose stream fails like a full disk.

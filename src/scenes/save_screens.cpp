@@ -3,9 +3,10 @@
 #include "scenes/save_screens.h"
 
 #include "platform.h"
+#include "shell/frame_head.h"
 #include "shell/key_counters.h"
 #include "shell/menu.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "shell/shared_resources.h"
 #include "stage/player.h"
 
@@ -16,8 +17,8 @@ namespace {
 constexpr int kLitWindow = 255;
 constexpr int kDimWindow = 100;
 
-// How the slot menu closed.
-enum class SlotChoice { Quit, Back, Chosen };
+// The slot menu's result when Z chose a slot; otherwise it returns what the screen returns.
+constexpr int32_t kSlotChosen = -1;
 
 void DrawSlotWindows() {
   for (int slot = 0; slot < kSaveSlots; ++slot) {
@@ -43,18 +44,19 @@ void DrawSlotTexts(const SaveRecord* slots) {
   }
 }
 
-// The frame loop both screens share. Chosen leaves the slot in menuCursor.
-SlotChoice ChooseSlot(const SaveRecord* slots) {
+// The frame loop both screens share: kSlotChosen leaves the slot in menuCursor; X goes back and a
+// platform failure quits.
+int32_t ChooseSlot(const SaveRecord* slots) {
   menuCursor = 0;
-  if (PresentFrame() != 0) return SlotChoice::Quit;
+  if (PresentFrame() != 0) return kSlotScreenQuit;
   for (;;) {
-    if (PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) return SlotChoice::Quit;
+    if (BeginFrame() != 0) return kSlotScreenQuit;
     MoveMenuCursor(kSaveSlots);
     DrawSlotWindows();
     DrawSlotTexts(slots);
-    if (IsKeyPressed(kKeyZ)) return SlotChoice::Chosen;
-    if (IsKeyPressed(kKeyX)) return SlotChoice::Back;
-    if (PresentFrame() != 0) return SlotChoice::Quit;
+    if (IsKeyPressed(kKeyZ)) return kSlotChosen;
+    if (IsKeyPressed(kKeyX)) return kSlotScreenBack;
+    if (PresentFrame() != 0) return kSlotScreenQuit;
   }
 }
 
@@ -82,14 +84,7 @@ int32_t RunLoadScreen(PlayerState* player) {
     saveSlotValid[slot] = state == SaveFileState::Valid;
   }
 
-  switch (ChooseSlot(slots)) {
-    case SlotChoice::Quit:
-      return kSlotScreenQuit;
-    case SlotChoice::Back:
-      return kSlotScreenBack;
-    case SlotChoice::Chosen:
-      break;
-  }
+  if (const int32_t closed = ChooseSlot(slots); closed != kSlotChosen) return closed;
   if (!saveSlotValid[menuCursor]) return kSlotScreenBack;
   LoadSlot(slots[menuCursor], player);
   return kSlotScreenDone;
@@ -103,14 +98,7 @@ int32_t RunSaveScreen(PlayerState* player) {
   }
   const SaveRecord record = MakeSaveRecord(stageNumber, *player);
 
-  switch (ChooseSlot(slots)) {
-    case SlotChoice::Quit:
-      return kSlotScreenQuit;
-    case SlotChoice::Back:
-      return kSlotScreenBack;
-    case SlotChoice::Chosen:
-      break;
-  }
+  if (const int32_t closed = ChooseSlot(slots); closed != kSlotChosen) return closed;
   if (WriteSaveFile(SaveFilePath(menuCursor), record)) {
     StartSound(soundSaved, kPlayOnce, 1);
   } else {

@@ -6,8 +6,9 @@
 #include "scenes/level_up_screen.h"
 #include "shell/content_path.h"
 #include "shell/dialogue_page.h"
+#include "shell/frame_head.h"
 #include "shell/key_counters.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "stage/player.h"
 
 namespace {
@@ -63,7 +64,7 @@ void GrantFirstSkill(PlayerState* player) {
 // Waits on the page shown until a fresh Z press turns it; a platform failure also ends the wait.
 void WaitForPageTurn() {
   for (;;) {
-    if (PumpMessages() != 0 || UpdateKeyCounters() != 0) return;
+    if (BeginFrame(FrameStart::kKeepScreen) != 0) return;
     if (IsKeyPressed(kKeyZ)) return;
     if (PresentFrame() != 0) return;
   }
@@ -84,7 +85,7 @@ bool SkipToNextPage(int file) {
 // Shows the page at the file's position over the story's picture and waits for Z; a level-up page runs
 // the level-up screen instead and shows nothing of its own.
 PageEnd PlayPage(PlayerState* player, int file, int background) {
-  if (PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) return PageEnd::kFailed;
+  if (BeginFrame() != 0) return PageEnd::kFailed;
   // Every way into a page leaves the tint at full brightness, so the picture is drawn as it is.
   DrawImage(0, 0, background, kOpaque);
   DialoguePage page;

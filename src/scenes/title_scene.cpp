@@ -5,8 +5,9 @@
 #include "platform.h"
 #include "scenes/save_screens.h"
 #include "shell/content_path.h"
+#include "shell/frame_head.h"
 #include "shell/key_counters.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "stage/player.h"
 
 const MenuItem titleMenuRows[3] = {
@@ -42,7 +43,7 @@ int32_t RunTitleScene(PlayerState* player) {
   int offset = 0;
   int frame = 0;
   for (;;) {
-    if (PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) return 0;
+    if (BeginFrame() != 0) return 0;
 
     for (int i = 0; i < copies; ++i) DrawImage(offset + i * w, -150, background, 1);
     DrawImage(100, 100, titleGraph, 1);

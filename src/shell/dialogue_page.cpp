@@ -44,7 +44,7 @@ void ReadDialogueHeader(int file, DialoguePage* page) {
   ScanFile(file, "<#%d #%d #%d>", &page->left, &page->right, &page->mode);
 }
 
-// Every line is read, also past what the window shows, so that the file is left at the next page.
+// Every line is read, also past what the screen shows, so that the file is left at the next page.
 void ReadDialogueRows(int file, DialoguePage* page) {
   page->rowCount = 0;
   for (std::string& row : page->rows) row.clear();

@@ -17,9 +17,10 @@ enum : int32_t {
 constexpr int32_t kPortraitCount = 16;
 // A row holds at most this many bytes; a double-byte character that would not fit begins the next row.
 constexpr int32_t kDialogueRowBytes = 59;
-// The window holds the rest of the header line (row 0) and four lines below it; a page's further rows
-// are read past and not shown.
-constexpr int32_t kDialogueShownRows = 5;
+// Row k stands at y 300 + 30k. The window holds the rest of the header line (row 0) and four lines below
+// it; a fifth line is drawn under the window at y 450. Row 6 would stand at y 480, below the screen's
+// last line, so that it and every later row draw nothing: they are read past and not kept.
+constexpr int32_t kDialogueShownRows = 6;
 
 constexpr int32_t kStageWindowOpacity = 100;
 constexpr int32_t kStoryWindowOpacity = 180;

@@ -12,9 +12,12 @@ struct MenuItem {
 // The row under the cursor of the menu on screen.
 extern int32_t menuCursor;
 
-// Down moves the cursor one row down and wraps; otherwise Up moves it one row up and wraps.
-void MoveMenuCursor(int rowCount);
+// Down moves the cursor one row down and wraps; otherwise Up moves it one row up and wraps. Rows before
+// firstRow are skipped both ways.
+void MoveMenuCursor(int rowCount, int firstRow = 0);
 
-// Draws the rows in white, in table order, and the cursor "→" in yellow at (cursorX, y of the row
-// under the cursor).
-void DrawMenuRows(const MenuItem* rows, int rowCount, int cursorX);
+// Draws the rows from firstRow on in white, in table order, and the cursor at the row under it.
+void DrawMenuRows(const MenuItem* rows, int rowCount, int cursorX, int firstRow = 0);
+
+// The cursor "→" in yellow at (x, y).
+void DrawMenuCursor(int x, int y);

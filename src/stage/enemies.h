@@ -86,6 +86,8 @@ struct EnemyHitBox {
 EnemyHitBox GetEnemyHitBox(const Enemy* enemy);
 int32_t TouchEnemy(Enemy* enemy, PlayerState* player);
 int32_t DrawDyingEnemy(Enemy* enemy, int32_t camX, int32_t camY);
+// The dying enemy squeezed as far as its countdown has gone, under its cloud; nothing for a boss.
+void DrawEnemySqueeze(const Enemy& enemy, int32_t camX, int32_t camY);
 
 int32_t UpdateEnemy(Enemy* enemy, PlayerState* player, const StageData* stage);
 int32_t AccelerateEnemy(Enemy* enemy, bool toLeft, float step);

@@ -147,23 +147,28 @@ int32_t TouchEnemy(Enemy* enemy, PlayerState* player) {
   }
 }
 
+void DrawEnemySqueeze(const Enemy& enemy, int32_t camX, int32_t camY) {
+  if (enemy.isBoss == 1) return;
+  const int32_t g = enemy.graphicId;
+  const int32_t f = -enemy.frameCounter;
+  const int32_t w = enemyWidth[g], h = enemyHeight[g];
+  const int32_t d = (w * f) / 120;
+  const int32_t sx = enemy.x - camX + 320;
+  const int32_t sy = enemy.y - camY + 240;
+  // Squeezed from both sides toward its middle, unmirrored, under a half-transparent cloud twice its height.
+  DrawImageStretched(sx + d - 1, sy, sx + w - d - 1, sy + h, enemyGraph[g], 1);
+  SelectBlendMode(kBlendAlpha, 128);
+  DrawImageStretched(sx, sy - h, sx + w, sy + h, puffGraph, 1);
+  SelectBlendMode(kBlendNone, 0);
+}
+
 int32_t DrawDyingEnemy(Enemy* enemy, int32_t camX, int32_t camY) {
   // A boss leaves at once.
   if (enemy->isBoss == 1) {
     enemy->frameCounter = -62;
     return 1;
   }
-  const int32_t g = enemy->graphicId;
-  const int32_t f = -enemy->frameCounter;
-  const int32_t w = enemyWidth[g], h = enemyHeight[g];
-  const int32_t d = (w * f) / 120;
-  const int32_t sx = enemy->x - camX + 320;
-  const int32_t sy = enemy->y - camY + 240;
-  // Squeezed from both sides toward its middle, unmirrored, under a half-transparent cloud twice its height.
-  DrawImageStretched(sx + d - 1, sy, sx + w - d - 1, sy + h, enemyGraph[g], 1);
-  SelectBlendMode(kBlendAlpha, 128);
-  DrawImageStretched(sx, sy - h, sx + w, sy + h, puffGraph, 1);
-  SelectBlendMode(kBlendNone, 0);
+  DrawEnemySqueeze(*enemy, camX, camY);
   enemy->frameCounter -= 1;
   enemy->attackRequest = 0;  // a dying enemy fires nothing
   return 1;

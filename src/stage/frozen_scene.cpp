@@ -16,11 +16,13 @@ constexpr int kTransparent = 1;
 // The dying squeeze lasts until the countdown passes this.
 constexpr int32_t kLastDyingFrame = -60;
 
-void DrawFrozenEnemies(PlayScene* scene, bool advanceDying) {
+void DrawFrozenEnemies(PlayScene* scene, DyingEnemies dying) {
   for (int32_t i = 0; i < scene->activeEnemies;) {
     const Enemy& enemy = scene->enemies[i];
     if (enemy.active == 1) DrawEnemyPicture(enemy, scene->camX, scene->camY);
-    if (advanceDying && AdvanceDyingEnemy(scene, i)) continue;
+    if (dying == DyingEnemies::kGoOn && AdvanceDyingEnemy(scene, i)) continue;
+    if (dying == DyingEnemies::kHeld && enemy.frameCounter < 0)
+      DrawEnemySqueeze(enemy, scene->camX, scene->camY);
     i += 1;
   }
 }
@@ -63,11 +65,16 @@ bool AdvanceDyingEnemy(PlayScene* scene, int32_t index) {
   return true;
 }
 
-void DrawFrozenScene(const PlayerState* player, PlayScene* scene, bool advanceDying) {
+void DrawFrozenScene(const PlayerState* player, PlayScene* scene, DyingEnemies dying) {
   SetTintColor(128, 128, 128);
   DrawStage(&scene->stage, scene->camX, scene->camY);
-  DrawFrozenEnemies(scene, advanceDying);
+  DrawFrozenEnemies(scene, dying);
   DrawFrozenItems(scene);
   DrawFrozenAttacks(scene);
   DrawStatusBars(player);
+}
+
+int32_t ShowFrozenScene(const PlayerState* player, PlayScene* scene, DyingEnemies dying) {
+  DrawFrozenScene(player, scene, dying);
+  return PresentFrame();
 }

@@ -8,9 +8,20 @@ struct Enemy;
 struct PlayScene;
 struct PlayerState;
 
-// Draws one frame of the frozen scene under a tint of 128. With advanceDying the dying enemies go on one
-// step and those that finish fire their event and leave the list (activeEnemies follows).
-void DrawFrozenScene(const PlayerState* player, PlayScene* scene, bool advanceDying);
+// What the frozen scene does with the enemies that are dying.
+enum class DyingEnemies {
+  kAsPictures,  // drawn as they stand (the stage-clear effect)
+  kGoOn,        // squeezed one step further; those that finish fire their event and leave the list
+  kHeld,        // squeezed as far as they are, nothing changed: the frame shown as a menu or dialogue opens
+};
+
+// Draws one frame of the frozen scene under a tint of 128 (activeEnemies follows the enemies that leave).
+void DrawFrozenScene(const PlayerState* player, PlayScene* scene, DyingEnemies dying);
+
+// Draws the frozen scene with nothing changed and shows it: the first frame of a screen that opens over
+// the play scene in the middle of a frame, where the screen was cleared for the play frame. The present's
+// result.
+int32_t ShowFrozenScene(const PlayerState* player, PlayScene* scene, DyingEnemies dying);
 
 // What the play scene and the frozen scene draw of every enemy alike.
 

@@ -3,6 +3,7 @@
 #include "stage/in_play_menus.h"
 
 #include "platform.h"
+#include "shell/frame_head.h"
 #include "shell/key_counters.h"
 #include "shell/menu.h"
 #include "stage/frozen_scene.h"
@@ -26,40 +27,17 @@ constexpr int kCursorX = 80;
 // Where the fade stops: the death counter's value that makes fadeStep 254, one frame short of black.
 constexpr int32_t kFadeCutShort = 434;
 
-// The head of every frame of a menu: the frame drawn so far is shown, then the input is read. True when
-// a platform call fails.
-bool LoopHeadFails() {
-  return PresentFrame() != 0 || PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0;
-}
-
-// Without a save point the cursor cycles over rows 1 and 2 alone.
-void MoveCursorFromRowOne() {
-  if (IsKeyPressed(kKeyDown)) {
-    menuCursor = (menuCursor + 1) % kRowCount;
-    if (menuCursor == 0) menuCursor = 1;
-  } else if (IsKeyPressed(kKeyUp)) {
-    menuCursor = menuCursor - 1;
-    if (menuCursor == 0) menuCursor = 2;
-  }
-}
-
-// The rows from firstRow on, and the arrow at the row under the cursor.
-void DrawGameOverRows(int32_t firstRow) {
-  const uint32_t white = PackColor(255, 255, 255);
-  const uint32_t yellow = PackColor(255, 255, 0);
-  for (int32_t i = firstRow; i < kRowCount; ++i) {
-    DrawTextFormatted(gameOverMenuRows[i].x, gameOverMenuRows[i].y, white, "%s", gameOverMenuRows[i].text);
-  }
-  DrawTextFormatted(kCursorX, gameOverMenuRows[menuCursor].y, yellow, "%s", "→");
-}
-
 }  // namespace
 
 int32_t RunPauseMenu(PlayerState* player, PlayScene* scene) {
   menuCursor = kPauseContinue;
+  // The pause opens in the middle of a frame whose screen was cleared: its first frame shows the scene
+  // it is about to draw over rather than black.
+  DrawFrozenScene(player, scene, DyingEnemies::kHeld);
   for (;;) {
-    if (LoopHeadFails()) return 0;
-    DrawFrozenScene(player, scene, true);
+    // Each frame first shows the one drawn so far, then reads the input.
+    if (PresentAndBeginFrame() != 0) return 0;
+    DrawFrozenScene(player, scene, DyingEnemies::kGoOn);
     SetTintColor(255, 255, 255);
     MoveMenuCursor(kRowCount);
     DrawMenuRows(pauseMenuRows, kRowCount, kCursorX);
@@ -87,13 +65,10 @@ int32_t RunGameOverMenu(int32_t* deathFrames, uint8_t savePointReached) {
   const int32_t firstRow = savePointReached ? kGameOverResume : kGameOverRestart;
   menuCursor = firstRow;
   for (;;) {
-    if (LoopHeadFails()) return 0;
-    if (firstRow == kGameOverResume) {
-      MoveMenuCursor(kRowCount);
-    } else {
-      MoveCursorFromRowOne();
-    }
-    DrawGameOverRows(firstRow);
+    if (PresentAndBeginFrame() != 0) return 0;
+    // Without a save point its row is neither drawn nor reached.
+    MoveMenuCursor(kRowCount, firstRow);
+    DrawMenuRows(gameOverMenuRows, kRowCount, kCursorX, firstRow);
     if (IsKeyPressed(kKeyZ)) return 1;
   }
 }

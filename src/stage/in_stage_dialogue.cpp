@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "shell/content_path.h"
 #include "shell/dialogue_page.h"
+#include "shell/frame_head.h"
 #include "shell/key_counters.h"
 #include "stage/frozen_scene.h"
 #include "stage/play_scene.h"
@@ -50,7 +51,7 @@ constexpr int32_t kFramesBeforeZCounts = 30;
 // Waits on the page shown until a fresh Z press turns it; a platform failure also ends the wait.
 void WaitForPageTurn(int32_t* waitFrames) {
   for (;;) {
-    if (PumpMessages() != 0 || UpdateKeyCounters() != 0) return;
+    if (BeginFrame(FrameStart::kKeepScreen) != 0) return;
     if (IsKeyPressed(kKeyZ) && *waitFrames > kFramesBeforeZCounts) return;
     *waitFrames += 1;
     if (PresentFrame() != 0) return;
@@ -59,13 +60,13 @@ void WaitForPageTurn(int32_t* waitFrames) {
 
 // Shows the script's pages until its end or a platform failure.
 void PlayPages(PlayScene* scene, const PlayerState* player, int file) {
-  if (PresentFrame() != 0) return;
+  if (ShowFrozenScene(player, scene, DyingEnemies::kHeld) != 0) return;
   int32_t waitFrames = 0;
   for (;;) {
-    if (PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) return;
+    if (BeginFrame() != 0) return;
     waitFrames += 1;
     // Dying enemies behind the dialogue go on one step per page.
-    DrawFrozenScene(player, scene, true);
+    DrawFrozenScene(player, scene, DyingEnemies::kGoOn);
     DialoguePage page;
     ReadDialoguePage(file, &page);
     DrawDialoguePortraits(page, page.mode == kPageLeftSpeaks, page.mode == kPageRightSpeaks);

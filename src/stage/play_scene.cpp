@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "platform.h"
+#include "shell/frame_head.h"
 #include "shell/key_counters.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "shell/shared_resources.h"
 #include "shell/menu.h"
 #include "stage/bosses/boss.h"
@@ -401,7 +402,7 @@ int32_t PlayStage(PlayerState* player) {
   const RunningSceneMark mark(&scene);
   SetUpPlayScene(&scene, player);
   for (;;) {
-    if (PresentFrame() != 0 || PumpMessages() != 0 || ClearScreen() != 0 || UpdateKeyCounters() != 0) {
+    if (PresentAndBeginFrame() != 0) {
       StopSound(scene.stage.bgm);
       ReleasePlayScene(&scene);
       return 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform.h"
+#include "shell/frame_head.h"
 #include "shell/key_counters.h"
 #include "shell/shared_resources.h"
 #include "stage/frozen_scene.h"
@@ -37,7 +38,7 @@ void DrawLetters(int32_t r) {
 // is pressed; false when a platform call fails.
 bool WaitForConfirm() {
   for (;;) {
-    if (PresentFrame() != 0 || PumpMessages() != 0 || UpdateKeyCounters() != 0) return false;
+    if (PresentFrame() != 0 || BeginFrame(FrameStart::kKeepScreen) != 0) return false;
     if (IsKeyPressed(kKeyZ)) return true;
   }
 }
@@ -45,13 +46,12 @@ bool WaitForConfirm() {
 }  // namespace
 
 int32_t PlayStageClear(PlayScene* scene, const PlayerState* player) {
-  if (const int32_t failed = PresentFrame(); failed != 0) return failed;
+  if (const int32_t failed = ShowFrozenScene(player, scene, DyingEnemies::kAsPictures); failed != 0)
+    return failed;
   for (int32_t f = 0;; ++f) {
-    if (const int32_t failed = PumpMessages(); failed != 0) return failed;
-    if (const int32_t failed = ClearScreen(); failed != 0) return failed;
-    if (const int32_t failed = UpdateKeyCounters(); failed != 0) return failed;
+    if (const int32_t failed = BeginFrame(); failed != 0) return failed;
 
-    DrawFrozenScene(player, scene, false);
+    DrawFrozenScene(player, scene, DyingEnemies::kAsPictures);
     SetTintColor(255, 255, 255);
     DrawLetters(RadiusAt(f));
 

@@ -11,7 +11,7 @@
 #include "platform.h"
 #include "shell/content_error.h"
 #include "shell/content_path.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "shell/shared_resources.h"
 #include "stage/object_list.h"
 #include "stage/tile_map.h"

@@ -4,7 +4,7 @@
 #include "frame.h"
 #include "fuzz_support.h"
 #include "platform.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "stage/stage_data.h"
 #include "stage_checks.h"
 

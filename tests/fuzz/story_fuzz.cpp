@@ -7,7 +7,7 @@
 #include "platform.h"
 #include "scenes/story_scene.h"
 #include "shell/key_counters.h"
-#include "shell/scene_loop.h"
+#include "shell/navigation.h"
 #include "stage/player.h"
 
 namespace {

@@ -4,11 +4,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -146,6 +149,45 @@ TEST_F(SdlBackend, ShowsTheFrameInTheWindowAtAnySize) {
       }
     }
     EXPECT_EQ(wrong, 0);
+  }
+}
+
+// At a size that is not a whole multiple, a one-pixel stroke comes out equally heavy wherever it stands:
+// scaling by nearest pixel alone would make some strokes one window pixel wider than others.
+TEST_F(SdlBackend, ScalesSharplyAndEvenlyBetweenWholeMultiples) {
+  SDL_Window* window = FindWindow();
+  ASSERT_NE(window, nullptr);
+  if (SDL_GetRenderer(window) != nullptr) GTEST_SKIP() << "shown through a renderer on a graphics processor";
+  uint32_t* frame = FramePixels();
+  std::fill(frame, frame + kScreenWidth * kScreenHeight, 0);
+  constexpr int kFirst = 10, kSpacing = 7;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = kFirst; x < kScreenWidth - kSpacing; x += kSpacing) frame[y * kScreenWidth + x] = 0xFFFFFF;
+  for (const auto& [w, h] : {std::pair{900, 675}, {1500, 1125}, {1000, 600}}) {
+    SCOPED_TRACE(testing::Message() << w << " x " << h);
+    SDL_SetWindowSize(window, w, h);
+    ASSERT_EQ(PresentFrame(), 0);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_EQ(surface->w * 10000 + surface->h, w * 10000 + h);
+    const double scale = std::min(w / 640.0, h / 480.0);
+    const int left = static_cast<int>((w - 640 * scale) / 2);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                        (h / 2) * surface->pitch);
+    EXPECT_EQ(row[0] & 0xFF, left > 0 ? 0u : row[0] & 0xFF);  // the bar beside the picture stays black
+    // The ink of each stroke: the window's pixels from one frame pixel before it to one after it.
+    int lightest = 1 << 30, heaviest = 0;
+    for (int x = kFirst; x < kScreenWidth - kSpacing; x += kSpacing) {
+      int ink = 0;
+      for (int wx = left + static_cast<int>((x - 1) * scale); wx < left + static_cast<int>((x + 2) * scale);
+           ++wx)
+        ink += static_cast<int>(row[wx] & 0xFF);
+      lightest = std::min(lightest, ink);
+      heaviest = std::max(heaviest, ink);
+    }
+    // By nearest pixel alone they would weigh one or two window pixels at 900 x 675, two or three at
+    // 1500 x 1125.
+    EXPECT_GT(lightest, 255 * scale * 0.85);
+    EXPECT_LT(heaviest, 255 * scale * 1.15);
   }
 }
 
@@ -381,7 +423,9 @@ TEST_F(SdlBackend, UnusableSoundsGiveMinusOneAndPlayAsNothing) {
   EXPECT_EQ(LoadSound(WriteBytes("sdl_backend_text.mp3", "not a sound at all").c_str(), 3, -1), -1);
   EXPECT_EQ(LoadSound(WriteBytes("sdl_backend_empty.wav", "").c_str(), 3, -1), -1);
   // A WAV header over nothing: it looks like a sound but does not decode.
-  EXPECT_EQ(LoadSound(WriteBytes("sdl_backend_broken.wav", "RIFF\x04\0\0\0WAVE").c_str(), 3, -1), -1);
+  EXPECT_EQ(
+      LoadSound(WriteBytes("sdl_backend_broken.wav", std::string("RIFF\x04\0\0\0WAVE", 12)).c_str(), 3, -1),
+      -1);
   for (int handle : {-1, 0, 99}) {
     EXPECT_EQ(StartSound(handle, kPlayOnce, 1), -1);
     EXPECT_EQ(StopSound(handle), -1);
@@ -407,6 +451,80 @@ TEST(SdlBackendWithoutAudio, SoundsLoadWhenTheirFilesAreThereAndPlayAsNothing) {
     setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
   else
     unsetenv("SDL_AUDIODRIVER");
+}
+
+// Sets environment variables for one scope and puts back what they held.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) {
+      const char* old = std::getenv(name);
+      saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+      if (value)
+        setenv(name, value, 1);
+      else
+        unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Without a display SDL falls back to a driver that shows nothing: the game refuses it with one line
+// of its own (none of the complaints of the libraries SDL tried) unless the driver is asked for by name.
+TEST(SdlBackendWithoutDisplay, RefusesToRunUnseenUnlessTheDriverIsAskedFor) {
+  {
+    ScopedEnvironment noDisplay{
+        {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", nullptr}};
+    testing::internal::CaptureStderr();
+    const int started = InitializePlatform();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (started == 0) {
+      const std::string driver = SDL_GetCurrentVideoDriver();
+      ShutdownPlatform();
+      ASSERT_NE(driver, "offscreen");
+      ASSERT_NE(driver, "dummy");
+      GTEST_SKIP() << "this machine has a display all the same, through " << driver;
+    }
+    EXPECT_EQ(started, -1);
+    EXPECT_EQ(
+        said,
+        "No display was found (neither DISPLAY nor WAYLAND_DISPLAY is set): start the game in a desktop "
+        "session, or under a virtual display with xvfb-run ./play\n");
+  }
+  for (const char* asked : {"dummy", "x11,offscreen"}) {
+    SCOPED_TRACE(asked);
+    ScopedEnvironment noDisplay{
+        {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"SDL_VIDEODRIVER", asked}};
+    EXPECT_EQ(InitializePlatform(), 0);
+    EXPECT_EQ(PresentFrame(), 0);
+    ShutdownPlatform();
+  }
+}
+
+// Without a sound card (ALSA finds none) the game says so in one line, without ALSA's own complaints.
+TEST(SdlBackendWithoutAudio, SaysInOneLineThatItRunsSilent) {
+  ScopedEnvironment alsa{
+      {"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "hw:99"}};
+  ASSERT_EQ(InitializePlatform(), 0);
+  testing::internal::CaptureStderr();
+  const int sound = LoadSound(WriteWav("sdl_backend_alsa.wav", 2205).c_str(), 3, -1);
+  const std::string said = testing::internal::GetCapturedStderr();
+  const bool opened = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+  ShutdownPlatform();
+  EXPECT_GE(sound, 1);
+  if (opened) GTEST_SKIP() << "ALSA opened a sound card";
+  EXPECT_TRUE(said.ends_with("the game runs silent\n")) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 TEST(SoundVolume, RunsFromSilenceToFullWithoutGoingBack) {

@@ -15,3 +15,7 @@ void ReleaseAllKeys();
 // silent. CloseAudio forgets every sound.
 void CloseAudio();
 void PauseAudio(bool paused);
+
+// System libraries (library_complaints.cpp): while SDL looks for a display or a sound device, the
+// complaints of the libraries it tries are silenced; the game says in one line what it found.
+void SilenceLibraryComplaints(bool silent);

@@ -101,7 +101,11 @@ void OpenAudio() {
   const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
   if ((Mix_Init(wanted) & wanted) != wanted)
     std::fprintf(stderr, "sound: MP3 or Ogg decoding is missing: %s\n", Mix_GetError());
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Opening the device is where the sound libraries complain about every card that is not there.
+  SilenceLibraryComplaints(true);
+  const int opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024);
+  SilenceLibraryComplaints(false);
+  if (opened != 0) {
     std::fprintf(stderr, "sound: the audio device did not open (%s); the game runs silent\n", Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,8 +1,8 @@
 // The desktop backend's window: start and shut-down, showing the frame at 60 frames per second, the
 // message pump, the message box and the program's exit.
 //
-// The frame is shown one of two ways. With a graphics processor, an SDL renderer (OpenGL) scales it to
-// the window. Without one, the frame is copied (and scaled, if the window is not 640 x 480) into the
+// The frame is shown one of two ways, both scaled to the window as frame_scaling.h says. With a graphics
+// processor, an SDL renderer (OpenGL) draws it into the window. Without one, the frame is copied into the
 // window's own surface, which the display shows as it is: OpenGL on the CPU would cost more of the
 // processor than the game itself, and tens of megabytes of memory.
 #include <SDL.h>
@@ -16,6 +16,7 @@
 
 #include "frame.h"
 #include "frame_pacer.h"
+#include "frame_scaling.h"
 #include "gpu_check.h"
 #include "platform.h"
 #include "sdl_backend.h"
@@ -85,6 +86,7 @@ void WaitUntil(uint64_t due) {
 }
 
 void DestroyWindow() {
+  ReleaseScaledCopies();
   if (screenTexture) SDL_DestroyTexture(screenTexture);
   if (renderer) SDL_DestroyRenderer(renderer);
   if (frameSurface) SDL_FreeSurface(frameSurface);
@@ -113,8 +115,6 @@ bool OpenRenderer() {
   // No vsync: PresentFrame keeps its own 60 Hz schedule, whatever the display's refresh rate.
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer && !IsCpuRasteriser(OpenGlRendererName())) {
-    // The logical size letterboxes the 640 x 480 picture into the window, keeping its aspect ratio.
-    SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight);
     screenTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                       kScreenWidth, kScreenHeight);
     if (screenTexture) return true;
@@ -132,40 +132,16 @@ bool OpenWindowSurface() {
   return frameSurface && SDL_GetWindowSurface(window);
 }
 
-// Where the 640 x 480 picture goes in a window of w x h: as large as fits with its aspect ratio kept,
-// centred.
-SDL_Rect Letterbox(int w, int h) {
-  SDL_Rect box;
-  if (int64_t{w} * kScreenHeight <= int64_t{h} * kScreenWidth) {
-    box.w = w;
-    box.h = static_cast<int>(int64_t{w} * kScreenHeight / kScreenWidth);
-  } else {
-    box.h = h;
-    box.w = static_cast<int>(int64_t{h} * kScreenWidth / kScreenHeight);
-  }
-  box.x = (w - box.w) / 2;
-  box.y = (h - box.h) / 2;
-  return box;
-}
-
 // Puts the finished frame where it is shown, ready for ShowFrame.
 bool PrepareFrame() {
   uint32_t* pixels = FramePixels();  // also pays a clear still owed, as every reading of the frame does
   if (renderer) {
     if (SDL_UpdateTexture(screenTexture, nullptr, pixels, kScreenWidth * 4) != 0) return false;
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    return SDL_RenderCopy(renderer, screenTexture, nullptr, nullptr) == 0;
+    return DrawFrameScaled(renderer, screenTexture);
   }
   // The surface is made anew after the window changes size.
   SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (!surface) return false;
-  if (surface->w == kScreenWidth && surface->h == kScreenHeight) {
-    return SDL_BlitSurface(frameSurface, nullptr, surface, nullptr) == 0;
-  }
-  SDL_Rect box = Letterbox(surface->w, surface->h);
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  return SDL_BlitScaled(frameSurface, nullptr, surface, &box) == 0;
+  return surface && CopyFrameScaled(frameSurface, surface);
 }
 
 bool ShowFrame() {
@@ -174,6 +150,38 @@ bool ShowFrame() {
     return true;
   }
   return SDL_UpdateWindowSurface(window) == 0;
+}
+
+// Whether the video driver is named in SDL_VIDEODRIVER (a list of names, separated by commas).
+bool VideoDriverAskedFor(const char* driver) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also read from the environment
+  for (std::string list = asked ? asked : ""; !list.empty();) {
+    const size_t comma = list.find(',');
+    if (SDL_strcasecmp(list.substr(0, comma).c_str(), driver) == 0) return true;
+    list = comma == std::string::npos ? "" : list.substr(comma + 1);
+  }
+  return false;
+}
+
+// Whether SDL started one of its two drivers that show nothing (offscreen, dummy) without having been
+// asked for it, as the tests ask for them. SDL falls back to them when it finds no display, and the
+// game would then run where nobody sees it; it says so in one line instead.
+bool FoundNoDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  if (VideoDriverAskedFor(driver)) return false;
+  std::string tried;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    tried += std::string(tried.empty() ? "" : " and ") + variable + "=" + value;
+  }
+  tried = tried.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : tried + " did not answer";
+  std::fprintf(stderr,
+               "No display was found (%s): start the game in a desktop session, or under a virtual display "
+               "with xvfb-run ./play\n",
+               tried.c_str());
+  return true;
 }
 
 }  // namespace
@@ -192,14 +200,21 @@ int ChangeWindowMode(int windowedMode) {
 
 int InitializePlatform() {
   if (started) return 0;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  SilenceLibraryComplaints(true);
+  const int videoStarted = SDL_Init(SDL_INIT_VIDEO);
+  SilenceLibraryComplaints(false);
+  if (videoStarted != 0) {
     std::fprintf(stderr, "platform: SDL could not start: %s\n", SDL_GetError());
+    return -1;
+  }
+  if (FoundNoDisplay()) {
+    SDL_Quit();
     return -1;
   }
   // Without gamepad support the keyboard still plays the game.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     std::fprintf(stderr, "platform: no gamepad support: %s\n", SDL_GetError());
-  // The picture is scaled with nearest-neighbour sampling, so pixels stay sharp at any window size.
+  // The frame's texture samples its nearest pixel, so that whole multiples stay sharp (frame_scaling.h).
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (!windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -1,5 +1,5 @@
 // The desktop program: the game on its window.
-#include "shell/scene_loop.h"
+#include "app/scene_loop.h"
 #include "stage/player.h"
 
 int main() {

@@ -1,21 +1,12 @@
-// The program's entry and the scene loop: the one player record, the scene and stage numbers, and the
-// scenes run one after another.
+// The top of the program: the platform's start, the shared loads and the scene loop that runs the
+// scenes one after another with the one player record.
 #pragma once
 
 #include <cstdint>
 
+#include "shell/navigation.h"
+
 struct PlayerState;
-
-enum : int32_t {
-  SceneReset = -1,
-  SceneTitle = 0,
-  SceneStage = 1,
-  SceneStory = 2,
-  SceneIntermission = 3,
-};
-
-extern int32_t sceneId;
-extern int32_t stageNumber;
 
 // Where the scene loop goes after its first reset; the runner uses it to start at a given stage.
 struct ProgramStart {

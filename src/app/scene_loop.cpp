@@ -1,5 +1,5 @@
 // The program's start and its scene loop.
-#include "shell/scene_loop.h"
+#include "app/scene_loop.h"
 
 #include "platform.h"
 #include "scenes/intermission_menu.h"
@@ -11,9 +11,6 @@
 #include "stage/play_scene.h"
 #include "stage/player.h"
 #include "stage/stage_items.h"
-
-int32_t sceneId = SceneTitle;
-int32_t stageNumber = 1;
 
 namespace {
 
