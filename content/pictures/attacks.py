@@ -42,17 +42,22 @@ def _poly(img, pts, fill, outline=None):
 # --------------------------------------------------------------------------------- claws and shots
 
 def claw():
-    """Three curved claw slashes across the sweep, white with a blue edge, thickest in the middle."""
+    """Three curved claw slashes across the sweep, white with a blue edge, thickest in the middle.
+    The game centres the picture on the owner's top edge, so its upper half lies above the owner's head
+    and only the lower half, rows 20 to 39, faces the owner's body, where the sweep hits (the player's
+    sweep hits from 17 pixels above its top down to its feet, an enemy's from 5 pixels below its top).
+    The slashes sweep down across that lower half, from about row 13 to the bottom row; the upper rows stay
+    clear."""
     w, h = 48, 40
     img = kit.new(w, h)
     for k in range(3):
-        y0 = 3 + k * 11
+        y0 = 17 + k * 7
         top, bottom = [], []
         for i in range(21):
             t = i / 20
             x = 2 + 44 * t
-            y = y0 + 12 * t - 7 * math.sin(math.pi * t)
-            half = 0.6 + 2.6 * math.sin(math.pi * t)
+            y = y0 + 6 * t - 4 * math.sin(math.pi * t)
+            half = 0.5 + 1.7 * math.sin(math.pi * t)
             top.append((x, y - half))
             bottom.append((x, y + half))
         layer = kit.new(w, h)
@@ -243,16 +248,19 @@ def fire_drop():
 
 
 def ring():
-    """The guard ring round the last boss's feet."""
+    """The guard ring round the last boss's feet, lying flat on the ground. The game draws it 80 pixels
+    below her top, 4 above her feet: so the ring fills only the top rows, its middle on the row of her
+    feet, and the rest of the picture is clear rather than sunk into the floor."""
     img = kit.new(96, 24)
-    _glow(img, [lambda d: d.ellipse((2, 3, 93, 20), outline=255, width=4)], rgb("#ffd84a"), 2)
+    _glow(img, [lambda d: d.ellipse((2, 0, 93, 8), outline=255, width=2)], rgb("#ffd84a"), 1)
     d = ImageDraw.Draw(img)
-    d.ellipse((4, 5, 91, 18), outline=rgb("#ffe070") + (255,), width=2)
-    d.ellipse((10, 8, 85, 15), outline=rgb("#fff6c0") + (255,), width=1)
+    d.ellipse((3, 0, 92, 8), outline=rgb("#ffe070") + (255,), width=2)
+    d.ellipse((12, 2, 83, 6), outline=rgb("#fff6c0") + (255,), width=1)
     for k in range(8):
         a = k * math.pi / 4
-        x, y = 47.5 + 43 * math.cos(a), 11.5 + 6.5 * math.sin(a)
+        x, y = 47.5 + 44 * math.cos(a), 4 + 3.5 * math.sin(a)
         d.rectangle((x - 1, y - 1, x + 1, y + 1), fill=(255, 255, 255, 255))
+    img.paste(kit.CLEAR, (0, 11, 96, 24))
     return img
 
 
@@ -285,25 +293,34 @@ def _rune_ring(d, box, color, width, runes, turn=0.0):
         d.rectangle((x - 1, y - 1, x + 1, y + 1), fill=tuple(color) + (255,))
 
 
-def standing_circle(color, glow, inner, emblem):
-    """A magic circle standing upright, seen nearly edge-on: a tall ellipse of runes, 48 x 96."""
-    w, h = 48, 96
+def standing_circle(color, glow, inner, emblem, w=24, h=96, ring_h=80):
+    """A magic circle standing upright, seen edge-on: a tall, narrow ellipse of runes.
+
+    The game draws it from the caster's top, in front of a caster facing right and over the front of one
+    facing left (a picture never reaches left of the caster's left edge), and sends its shots from that
+    same edge. So the circle is narrow, about a hand's width, and covers the front of a caster facing
+    left rather than her whole body. The picture's height sets where the lower shots start and stays as
+    the game needs it; the ring fills only the top ring_h rows, a standing caster's height, so that it
+    does not reach into the floor under her feet."""
     img = kit.new(w, h)
-    _glow(img, [lambda d: d.ellipse((4, 2, w - 5, h - 3), fill=255)], glow, 4)
+    bottom = ring_h - 1
+    _glow(img, [lambda d: d.ellipse((2, 2, w - 3, bottom - 2), fill=255)], glow, 2)
     d = ImageDraw.Draw(img)
-    _rune_ring(d, (6, 2, w - 7, h - 3), color, 2, 16)
-    d.ellipse((13, 14, w - 14, h - 15), outline=tuple(inner) + (255,), width=1)
-    cx, cy = w / 2 - 0.5, h / 2 - 0.5
+    _rune_ring(d, (3, 2, w - 4, bottom - 2), color, 2, 12)
+    d.ellipse((7, 11, w - 8, bottom - 11), outline=tuple(inner) + (255,), width=1)
+    cx, cy = w / 2 - 0.5, bottom / 2
+    reach = bottom / 2 - 12
     if emblem == "star":
         pts = []
         for k in range(5):
             a = -math.pi / 2 + k * 4 * math.pi / 5
-            pts.append((cx + 9 * math.cos(a), cy + 30 * math.sin(a)))
+            pts.append((cx + 3 * math.cos(a), cy + reach * math.sin(a)))
         d.line(pts + [pts[0]], fill=tuple(inner) + (255,), width=1)
     else:
-        d.polygon([(cx, cy - 30), (cx + 9, cy), (cx, cy + 30), (cx - 9, cy)], outline=tuple(inner) + (255,))
-        d.line([(cx, cy - 30), (cx, cy + 30)], fill=tuple(inner) + (255,))
-    d.ellipse((cx - 3, cy - 5, cx + 3, cy + 5), fill=tuple(kit.lift(inner, 0.6)) + (255,))
+        d.polygon([(cx, cy - reach), (cx + 3, cy), (cx, cy + reach), (cx - 3, cy)],
+                  outline=tuple(inner) + (255,))
+    d.ellipse((cx - 2, cy - 4, cx + 2, cy + 4), fill=tuple(kit.lift(inner, 0.6)) + (255,))
+    img.paste(kit.CLEAR, (0, ring_h, w, h))  # the glow's fringe, below her feet
     return img
 
 
@@ -323,17 +340,20 @@ def rolling_circle():
 
 
 def column_emitter():
-    """The column that fires small bullets: five small circles stacked on a beam of light, 48 x 240."""
-    w, h = 48, 240
+    """The column that fires small bullets: five small circles stacked on a beam of light, 24 x 240.
+    The bullets start at the column's own edge, anywhere from its top down to 216 pixels below it, and are
+    as wide as the column: so each one leaves from one of its circles, and a column cast facing left
+    covers only the front of its caster."""
+    w, h = 24, 240
     img = kit.new(w, h)
-    _glow(img, [lambda d: d.rectangle((18, 4, 29, h - 5), fill=255)], rgb("#c08aff"), 4)
+    _glow(img, [lambda d: d.rectangle((8, 4, 15, h - 5), fill=255)], rgb("#c08aff"), 3)
     d = ImageDraw.Draw(img)
-    d.line([(23, 6), (23, h - 7)], fill=(240, 230, 255, 255), width=2)
+    d.line([(11, 6), (11, h - 7)], fill=(240, 230, 255, 255), width=2)
     colours = [rgb(c) for c in ("#ff5a5a", "#ffb03a", "#ffe04a", "#5ae05a", "#5ab0ff")]
     for k, c in enumerate(colours):
         cy = 24 + k * 48
-        _rune_ring(d, (6, cy - 18, 41, cy + 18), c, 2, 8, turn=k * 0.4)
-        d.ellipse((17, cy - 6, 30, cy + 6), fill=tuple(kit.lift(c, 0.5)) + (255,))
+        _rune_ring(d, (1, cy - 14, 22, cy + 14), c, 2, 6, turn=k * 0.4)
+        d.ellipse((7, cy - 5, 16, cy + 5), fill=tuple(kit.lift(c, 0.5)) + (255,))
     return img
 
 
@@ -574,58 +594,81 @@ def _shard_cell(size, angle, seed):
 # --------------------------------------------------------------------------------- stack and wind
 
 def stack_sheet():
-    """stack: a wall of stacked energy plates at the front (right) edge of the cell that rolls forward;
-    cell 19 stands the full height, then 18, 17, 16, 15 shrink toward the middle by 10 pixels a side."""
+    """stack: a wall of stacked energy plates at the front (right) edge of the cell that rolls forward.
+    The game draws the cell 60 pixels below the owner's top, so with the last boss standing the floor
+    runs along row 24 of the cell, and the wall hits only in its front strip, from 5, 15, 25 and 35
+    rows below the cell's top as it shrinks. What can touch someone on that floor is the part of the strip
+    above row 24: the wall stands from row 5 (cells 19 and 18), then from row 15 (cell 17), down to the
+    floor line; from cell 16 on its strip lies wholly below the floor, and only sparks settle on it."""
     cells = [None] * 25
-    order = {19: 0, 18: 10, 17: 20, 16: 30, 15: 40}
+    tops = {19: 5, 18: 5, 17: 15}
     for k in range(25):
-        inset = order.get(k, (k % 5) * 8)
-        cells[k] = _wall(96, inset, k)
+        if k in tops:
+            cells[k] = _wall(96, tops[k], 23)
+        elif k in (16, 15):
+            cells[k] = _wall_sparks(96, 40 + k)
+        else:
+            cells[k] = _wall(96, 5 + (k % 3) * 5, 23)
     return kit.sheet(cells, 5, 96, 96)
 
 
-def _wall(size, inset, seed):
+def _wall(size, top, bottom):
+    """Plates from row top to row bottom in the front strip (columns 84 to 92), trails behind them."""
     img = kit.new(size, size)
-    top, bottom = inset + 2, size - 3 - inset
-    if bottom - top < 4:
-        return img
-    _glow(img, [lambda d: d.rectangle((size - 24, top, size - 3, bottom), fill=255)], rgb("#c060ff"), 3)
+    _glow(img, [lambda d: d.rectangle((size - 14, top, size - 4, bottom - 1), fill=255)], rgb("#c060ff"), 1)
     d = ImageDraw.Draw(img)
-    for y in range(top, bottom, 8):
-        d.rectangle((size - 16, y, size - 4, min(bottom, y + 5)), fill=rgb("#f0d8ff") + (255,),
+    for y in range(top, bottom, 6):
+        d.rectangle((size - 12, y, size - 4, min(bottom, y + 4)), fill=rgb("#f0d8ff") + (255,),
                     outline=rgb("#7a2ac0") + (255,))
-    # Trails behind the wall.
-    for y in range(top + 4, bottom - 2, 12):
-        d.line([(size - 40, y), (size - 20, y)], fill=rgb("#d8a8ff") + (255,), width=2)
+    for y in range(top + 2, bottom - 1, 6):
+        d.line([(size - 34, y), (size - 15, y)], fill=rgb("#d8a8ff") + (255,), width=1)
     return img
 
 
-def whirlwind(width, height, grow, fade, seed):
-    """A whirlwind rising from the bottom: stacked ellipses, wider toward the top."""
-    img = kit.new(width, height)
-    tall = height * (0.25 + 0.75 * grow)
+def _wall_sparks(size, seed):
+    """The wall sunk below the floor: a few sparks on the floor line where it rolls."""
+    img = kit.new(size, size)
     rnd = kit.rng(seed)
     d = ImageDraw.Draw(img)
-    rings = 9
+    for _ in range(5):
+        x, y = rnd.randrange(size - 16, size - 3), rnd.randrange(20, 24)
+        d.point((x, y), fill=rgb("#f0d8ff") + (255,))
+    return img
+
+
+def whirlwind(width, height, base, grow, fade, seed):
+    """A whirlwind from row 3 down to its foot at row base: stacked ellipses, wider toward the top,
+    within the columns 13 to 82 where it hits."""
+    img = kit.new(width, height)
+    tall = base - 3
+    rnd = kit.rng(seed)
+    d = ImageDraw.Draw(img)
+    rings = 11
     colour_out = kit.mix(rgb("#e8f8ff"), rgb("#a8c8e0"), fade)
     for k in range(rings):
         t = k / (rings - 1)
-        y = height - 4 - t * tall
-        rx = 6 + 36 * t * (0.5 + 0.5 * grow)
-        cx = width / 2 + 6 * math.sin(t * 5 + seed)
+        y = base - 4 - t * (tall - 8)
+        rx = 12 + 21 * t * (0.7 + 0.3 * grow)
+        cx = width / 2 + 2 * math.sin(t * 5 + seed)
         if fade and rnd.random() < fade * 0.7:
             continue
         d.ellipse((cx - rx, y - 4, cx + rx, y + 4), outline=colour_out + (255,), width=2)
         d.arc((cx - rx + 3, y - 3, cx + rx - 3, y + 3), 200, 340, fill=rgb("#6aa8d8") + (255,), width=1)
     for _ in range(int(10 * (1 - fade))):
-        x, y = rnd.randrange(10, width - 10), rnd.randrange(int(height - tall), height - 4)
+        x, y = rnd.randrange(20, width - 25), rnd.randrange(6, base - 4)
         d.line([(x, y), (x + 5, y - 2)], fill=(255, 255, 255, 255))
     return img
 
 
 def wind_sheet():
-    cells = [whirlwind(96, 128, g, 0.0, k) for k, g in enumerate((0.1, 0.3, 0.55, 0.8, 1.0))]
-    cells += [whirlwind(96, 128, 1.0, f, 5 + k) for k, f in enumerate((0.3, 0.6, 0.85))]
+    """efe_wind02: the game draws the wind from its owner's top, so with the last boss standing the floor
+    runs along row 84, and it hits from row 3 to row 124 of the cell while the wind rises: 2 pixels by the
+    end of cell 0, 6 by the end of cell 1, 12, then 21, and from 23 to 127 pixels in cell 4. Each cell
+    stands the whole height down to the floor line where it is at that time, so the wind shows all of
+    what can reach someone on the floor and never sinks into it; the last cells lift off and fade."""
+    steps = ((83, 0.1), (85, 0.3), (90, 0.55), (97, 0.8), (106, 1.0))
+    cells = [whirlwind(96, 128, base, g, 0.0, k) for k, (base, g) in enumerate(steps)]
+    cells += [whirlwind(96, 128, 106, 1.0, f, 5 + k) for k, f in enumerate((0.3, 0.6, 0.85))]
     return kit.sheet(cells, 8, 96, 128)
 
 
