@@ -399,18 +399,30 @@ def ground_fire_sheet():
 
 
 def flame_sheet():
-    """infe: the falling flame (cell 5) and the pillar of flame growing from the ground (cells 6 to 9,
-    a quarter, a half, three quarters and the whole cell high, narrow in the middle)."""
+    """infe: the falling flame (cell 5) and the pillar of flame growing from the ground (cells 6 to 9).
+    The falling flame comes to rest with its cell's bottom row on the ground, so its ball sits at the
+    bottom of the cell; the pillars burn in the middle fifth of the cell from the ground up to a quarter,
+    a half, three quarters and the whole of its height, where they hit."""
     cells = [None] * 25
     for k in range(5):
         cells[k] = _ember(96, 10 + 3 * k, seed=40 + k)
     cells[5] = _falling_flame()
     for k in range(4):
-        cells[6 + k] = flame(96, 96, 95, 24 * (k + 1) - 2, 30, 50 + k)
+        cells[6 + k] = _pillar(72 - 24 * k, 50 + k)
     for k in range(10, 25):
         frac = 0.25 + 0.75 * abs(math.sin((k - 10) * 0.42))
         cells[k] = flame(96, 96, 95, 94 * frac, 30, 60 + k)
     return kit.sheet(cells, 5, 96, 96)
+
+
+def _pillar(top, seed):
+    """A pillar of flame from the bottom row up to row top, about as wide as the middle fifth."""
+    for height in range(95 - top, 200):
+        img = flame(96, 96, 95, height, 22, seed)
+        box = img.getbbox()
+        if box is None or box[1] <= top + 1:
+            return img
+    return img
 
 
 def _ember(size, r, seed):
@@ -426,10 +438,10 @@ def _ember(size, r, seed):
 
 
 def _falling_flame():
-    img = flame(96, 96, 70, 40, 30, 77)
+    img = flame(96, 96, 84, 44, 30, 77)
     d = ImageDraw.Draw(img)
-    d.ellipse((36, 56, 59, 79), fill=rgb("#ff6a1e") + (255,), outline=rgb("#8a1a08") + (255,))
-    d.ellipse((42, 62, 53, 73), fill=rgb("#fff3a0") + (255,))
+    d.ellipse((36, 71, 59, 94), fill=rgb("#ff6a1e") + (255,), outline=rgb("#8a1a08") + (255,))
+    d.ellipse((42, 77, 53, 88), fill=rgb("#fff3a0") + (255,))
     return img
 
 
@@ -508,7 +520,10 @@ def ice_ground_sheet():
 
 
 def big_crystal(size, grow, seed):
-    """The ice burst's crystal: a cluster pointing down that falls; grow from 0 (sparkles) to 1."""
+    """The ice burst's crystal: a cluster pointing down that falls; grow from 0 (sparkles) to 1. The
+    game lets it fall on its top 20 rows and lays it to rest where those meet the ground, so the crystal
+    forms in those rows, in the middle third where it hits, and stands on what it lands on instead of
+    lying buried under it."""
     img = kit.new(size, size)
     c = size / 2
     d = ImageDraw.Draw(img)
@@ -516,16 +531,15 @@ def big_crystal(size, grow, seed):
     n = int(12 * (1 - grow)) + 3
     for _ in range(n):
         a = rnd.uniform(0, 6.28)
-        rr = (1 - grow) * 40 + 6
-        x, y = c + rr * math.cos(a), c + rr * math.sin(a)
+        rr = (1 - grow) * 30 + 4
+        x, y = c + rr * math.cos(a), 10 + rr * 0.5 * math.sin(a)
         d.line([(x - 3, y), (x + 3, y)], fill=(255, 255, 255, 255))
         d.line([(x, y - 3), (x, y + 3)], fill=(220, 244, 255, 255))
     if grow > 0.1:
-        length = 62 * grow
-        for tilt, scale in ((math.pi - 0.6, 0.6), (math.pi + 0.6, 0.6), (math.pi - 0.25, 0.85),
-                            (math.pi + 0.25, 0.85), (math.pi, 1.0)):
-            _shard(img, (c, c - 28 * grow), tilt, length * scale + 8, max(8, 20 * grow))
-        _shard(img, (c, c - 26 * grow), 0.0, 16 * grow + 4, 16 * grow + 2)
+        length = 19 * grow
+        for dx, tilt, scale in ((-10, math.pi - 0.5, 0.6), (10, math.pi + 0.5, 0.6), (-5, math.pi - 0.2, 0.8),
+                                (5, math.pi + 0.2, 0.8), (0, math.pi, 1.0)):
+            _shard(img, (c + dx * grow, 0), tilt, length * scale, max(5, 10 * grow))
     return img
 
 
