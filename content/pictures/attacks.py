@@ -1,22 +1,27 @@
 """Every attack picture: claws, shots, beams, magic circles, flames, ice, wind, bombs, the explosion, and
 the sheets of their later steps. Each kind of attack has a shape of its own: claws are crescents,
 beams long bars, fire is tongues of flame, ice is angular crystals, wind is a whirl, circles are rings
-of runes. Pictures that move face right; the game mirrors them, turns them (tama-pin, tama4, misile,
-fire2) or, for the beams and counter signs, never mirrors them.
+of runes. Each is drawn where the game places it and hits: an attack that the game draws from its
+owner's top keeps clear of the rows below a standing owner's feet unless it hits there. Pictures that
+move face right; the game mirrors them, turns them (tama-pin, tama4, misile, fire2) or, for the beams
+and counter signs, never mirrors them.
 
 The sheets are cut into cells; cells the game does not use carry neighbouring steps of the same effect,
 so each sheet reads as one animation:
     honooanime  5 of 96 x 80   fire burning on the ground: catching, growing, full, flickering, dying
     koorianime  25 of 96 x 96  ice on the ground: 15 frost steps; 15, 16, 17 small, half and full ice
                                (the three the game uses); 18..24 melting
-    efe_ice01   8 of 96 x 96   the ice burst: sparkles gathering, a crystal forming, the finished crystal
-    infe        25 of 96 x 96  the falling flame (cell 5) and the flame pillar growing (cells 6..9)
+    efe_ice01   8 of 96 x 96   the ice burst: sparkles gathering, a crystal forming, the finished crystal,
+                               all in the top 20 rows that the crystal falls and lands on
+    infe        25 of 96 x 96  the falling flame (cell 5), its ball on the cell's bottom row, and the flame
+                               pillar growing from that row (cells 6..9)
     fire        25 of 96 x 96  fireballs (cell 5 the one the game uses)
     frez2       25 of 96 x 96  the freeze: mist (0), crystal growing (1, 2), the ice star (3); its shards
                                diagonal, diagonal, upright, level (15..18)
     tamay       8 of 24 x 24   eight small bullets in eight colours
-    stack       25 of 96 x 96  the rolling wall: full height (19) shrinking through 18, 17, 16, 15
-    efe_wind02  8 of 96 x 128  the whirlwind: rising (0), growing (1..4), fading (5..7)
+    stack       25 of 96 x 96  the rolling wall, above the floor line of row 24: standing (19, 18), lower
+                               (17), sunk to sparks (16, 15)
+    efe_wind02  8 of 96 x 128  the whirlwind down to the floor line as it rises (0..4), fading (5..7)
 """
 
 import math
@@ -46,8 +51,8 @@ def claw():
     The game centres the picture on the owner's top edge, so its upper half lies above the owner's head
     and only the lower half, rows 20 to 39, faces the owner's body, where the sweep hits (the player's
     sweep hits from 17 pixels above its top down to its feet, an enemy's from 5 pixels below its top).
-    The slashes sweep down across that lower half, from about row 13 to the bottom row; the upper rows stay
-    clear."""
+    The slashes sweep down from about row 13 to the bottom row, across the owner's head and chest, where
+    every sweep hits; the upper rows stay clear."""
     w, h = 48, 40
     img = kit.new(w, h)
     for k in range(3):
@@ -446,8 +451,9 @@ def _falling_flame():
 
 
 def fireball_sheet():
-    """fire: fireballs, 25 cells of 96 x 96; the game uses cell 5, a fireball in the middle of its cell
-    (its hits ignore the outer 35 pixels)."""
+    """fire: fireballs, 25 cells of 96 x 96; the game uses cell 5, a fireball in the middle of its cell,
+    where it hits (its hits ignore the outer 35 pixels). So a fireball shows 48 pixels right of and below
+    the point its circle sends it from: that is where it burns, and the ball stays on it."""
     cells = []
     for k in range(25):
         size = 30 if k == 5 else 20 + (k * 7) % 20
