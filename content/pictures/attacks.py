@@ -556,11 +556,15 @@ def ice_burst_sheet():
 
 def freeze_sheet():
     """frez2: mist gathering (0), the crystal growing (1, 2), the ice star (3), its shards (15 to 18),
-    and between them the star breaking and single sparkles."""
+    and between them the star breaking and single sparkles. The freeze hits all but the outer 5 pixels
+    of its cell from its first frame on, so its mist fills that square and the growing crystal stands in
+    it."""
     cells = [None] * 25
-    cells[0] = _mist(96, 0)
-    cells[1] = _ice_star(96, 0.35)
-    cells[2] = _ice_star(96, 0.7)
+    cells[0] = _frost(96, 0)
+    cells[1] = _frost(96, 1)
+    cells[1].alpha_composite(_ice_star(96, 0.35))
+    cells[2] = _frost(96, 2)
+    cells[2].alpha_composite(_ice_star(96, 0.7))
     cells[3] = _ice_star(96, 1.0)
     cells[4] = _ice_star(96, 1.0, broken=True)
     for k in range(5, 15):
@@ -581,6 +585,26 @@ def _mist(size, seed):
     d = ImageDraw.Draw(img)
     for _ in range(5):
         x, y = rnd.randrange(16, 80), rnd.randrange(16, 80)
+        d.point((x, y), fill=(255, 255, 255, 255))
+    return img
+
+
+def _frost(size, seed):
+    """A freezing mist filling the cell but its outer 5 pixels."""
+    img = kit.new(size, size)
+    rnd = kit.rng(300 + seed)
+    shapes = [lambda d: d.rectangle((12, 12, size - 13, size - 13), fill=120)]
+    for _ in range(8):
+        x, y, r = rnd.randrange(20, 76), rnd.randrange(20, 76), rnd.randrange(10, 16)
+        shapes.append(lambda d, x=x, y=y, r=r: d.ellipse((x - r, y - r, x + r, y + r), fill=200))
+    _glow(img, shapes, rgb("#d8f0ff"), 4)
+    img.paste(kit.CLEAR, (0, 0, size, 5))
+    img.paste(kit.CLEAR, (0, size - 5, size, size))
+    img.paste(kit.CLEAR, (0, 0, 5, size))
+    img.paste(kit.CLEAR, (size - 5, 0, size, size))
+    d = ImageDraw.Draw(img)
+    for _ in range(9):
+        x, y = rnd.randrange(8, size - 8), rnd.randrange(8, size - 8)
         d.point((x, y), fill=(255, 255, 255, 255))
     return img
 
