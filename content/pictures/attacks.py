@@ -391,16 +391,31 @@ def flame(w, h, base_y, height, width, seed, colours=None):
 
 
 def ground_fire_sheet():
-    """honooanime: fire burning on the ground, 5 cells of 96 x 80."""
+    """honooanime: fire burning on the ground, 5 cells of 96 x 80. It burns over the whole square it hits
+    from its first frame: all but the outer 20, 18, 13, 12 and 12 columns, from row 20, 10, 5, 3 and 3
+    down to the ground; so each step's flames reach that high, catching, growing, full, flickering and
+    dying with smoke above them."""
     cells = []
-    for k, (hgt, wid) in enumerate(((22, 40), (44, 56), (70, 72), (64, 76), (30, 70))):
-        img = flame(96, 80, 79, hgt, wid, 10 + k)
+    for k, (top, inset) in enumerate(((20, 20), (10, 18), (5, 13), (3, 12), (3, 12))):
+        img = _flame_to(96, 80, 79, top, 96 - 2 * inset, 10 + k)
         if k == 4:
             d = ImageDraw.Draw(img)
-            for x, y in ((30, 30), (52, 22), (66, 34)):
-                d.ellipse((x - 6, y - 6, x + 6, y + 6), fill=rgb("#8a8a96") + (255,))
+            for x, y in ((30, 12), (52, 6), (66, 14)):
+                d.ellipse((x - 5, y - 5, x + 5, y + 5), fill=rgb("#8a8a96") + (255,))
         cells.append(img)
     return kit.sheet(cells, 5, 96, 80)
+
+
+def _flame_to(w, h, base, top, width, seed):
+    """A flame from row base up to row top, width wide and centred: the flame of the least height that
+    reaches top."""
+    img = None
+    for height in range((base - top) // 2, 2 * h):
+        img = flame(w, h, base, height, width, seed)
+        box = img.getbbox()
+        if box is None or box[1] <= top + 1:
+            break
+    return img
 
 
 def flame_sheet():
@@ -422,12 +437,7 @@ def flame_sheet():
 
 def _pillar(top, seed):
     """A pillar of flame from the bottom row up to row top, about as wide as the middle fifth."""
-    for height in range(95 - top, 200):
-        img = flame(96, 96, 95, height, 22, seed)
-        box = img.getbbox()
-        if box is None or box[1] <= top + 1:
-            return img
-    return img
+    return _flame_to(96, 96, 95, top, 22, seed)
 
 
 def _ember(size, r, seed):
@@ -487,7 +497,9 @@ def _shard(img, base, angle, length, width, colour=ICE):
 
 
 def ice_cluster(size, height, seed, melt=0.0):
-    """Crystals growing from the bottom of a size x size cell, the tallest height pixels high."""
+    """Crystals growing from the bottom of a size x size cell, the tallest height pixels high; the lower
+    they are, the closer they stand round the middle, as the ice hits in a narrower strip while it is
+    small."""
     img = kit.new(size, size)
     if height < 2:
         return img
@@ -497,7 +509,8 @@ def ice_cluster(size, height, seed, melt=0.0):
     for k, (dx, tilt, scale) in enumerate(((-18, -0.5, 0.55), (16, 0.45, 0.6), (-8, -0.18, 0.85),
                                            (8, 0.2, 0.8), (0, 0.0, 1.0))):
         length = height * scale * (1 - 0.5 * melt)
-        _shard(img, (cx + dx, base + 2), tilt, length, max(6, length * 0.32))
+        spread = min(1.0, 0.3 + 0.7 * height / 93)
+        _shard(img, (cx + dx * spread, base + 2), tilt, length, max(6, length * 0.32))
     if melt:
         d = ImageDraw.Draw(img)
         for _ in range(int(8 * melt)):
