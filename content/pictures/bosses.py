@@ -257,17 +257,22 @@ def _fox_head(sp, look, ox, oy):
 
 
 def _steel_arm(sp, arm, w, pose_name):
-    """Koyomi's steel arm: thick plated segments, joints and a heavy fist; shot out, it reaches the
-    edge of the picture on a chain of links."""
+    """Koyomi's steel arm: thick plated segments, joints and a heavy fist; shot out, it reaches up to the
+    top corner of the picture on a chain of links, since the shot-out arm catches whoever is above her
+    middle, up to the top of the map and 50 pixels beyond either side of her picture."""
     steel, dark = rgb("#c4ccda"), rgb("#6e7890")
     shoulder, elbow, hand = arm
     sp.ellipse((shoulder[0] - 6, shoulder[1] - 5, shoulder[0] + 6, shoulder[1] + 6), rgb("#8a92a8"))
     if hand is None:
-        # The arm shot out: a chain of links to a fist at the right edge.
-        fist = (w - 9, elbow[1])
+        # The arm shot out: a chain of links up to a fist at the top right corner.
+        fist = (w - 9, 9)
         sp.part(lambda d: d.line([shoulder, fist], fill=255, width=4), dark, shade=0, light=0)
-        for x in range(shoulder[0] + 8, fist[0] - 6, 7):
-            sp.ellipse((x - 2, elbow[1] - 3, x + 3, elbow[1] + 3), steel)
+        links = int(math.hypot(fist[0] - shoulder[0], fist[1] - shoulder[1]) // 7)
+        for k in range(1, links - 1):
+            t = k / links
+            x = shoulder[0] + (fist[0] - shoulder[0]) * t
+            y = shoulder[1] + (fist[1] - shoulder[1]) * t
+            sp.ellipse((x - 2, y - 3, x + 3, y + 3), steel)
         sp.rounded((fist[0] - 8, fist[1] - 7, fist[0] + 7, fist[1] + 7), 4, steel, light=1.3)
         d = sp.flat()
         for k in (-3, 1, 5):
