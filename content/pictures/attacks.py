@@ -50,19 +50,19 @@ def claw():
     """Three curved claw slashes across the sweep, white with a blue edge, thickest in the middle.
     The game centres the picture on the owner's top edge, so its upper half lies above the owner's head
     and only the lower half, rows 20 to 39, faces the owner's body, where the sweep hits (the player's
-    sweep hits from 17 pixels above its top down to its feet, an enemy's from 5 pixels below its top).
-    The slashes sweep down from about row 13 to the bottom row, across the owner's head and chest, where
-    every sweep hits; the upper rows stay clear."""
+    sweep facing right from 17 pixels above its top down to its feet; facing left, and an enemy's, from
+    5 pixels below its top). The slashes sweep down from row 19 to the bottom row, across the owner's head
+    and chest, where the sweeps hit; the upper rows stay clear."""
     w, h = 48, 40
     img = kit.new(w, h)
     for k in range(3):
-        y0 = 17 + k * 7
+        y0 = 23 + k * 6
         top, bottom = [], []
         for i in range(21):
             t = i / 20
             x = 2 + 44 * t
-            y = y0 + 6 * t - 4 * math.sin(math.pi * t)
-            half = 0.5 + 1.7 * math.sin(math.pi * t)
+            y = y0 + 3 * t - 2 * math.sin(math.pi * t)
+            half = 0.3 + 1.1 * math.sin(math.pi * t)
             top.append((x, y - half))
             bottom.append((x, y + half))
         layer = kit.new(w, h)
