@@ -286,23 +286,30 @@ def _rune_ring(d, box, color, width, runes, turn=0.0):
 
 
 def standing_circle(color, glow, inner, emblem):
-    """A magic circle standing upright, seen nearly edge-on: a tall ellipse of runes, 48 x 96."""
-    w, h = 48, 96
+    """A magic circle standing upright, seen nearly edge-on: a tall ellipse of runes in a 48 x 96 cell.
+    The game puts the cell's top-left on the caster's top-left, and the mages who cast it are 80 tall:
+    the circle fills the top 80 rows and stands on their feet, and the rows below stay clear so that it
+    does not sink into the floor under a mage on the ground. The cell keeps its 96 rows, which place
+    what the circle sends out (its middle and bottom rows)."""
+    w, h, tall = 48, 96, 80
+    bottom = tall - 8  # the glow spreads 4 pixels more, its dithered edge a few beyond
     img = kit.new(w, h)
-    _glow(img, [lambda d: d.ellipse((4, 2, w - 5, h - 3), fill=255)], glow, 4)
+    _glow(img, [lambda d: d.ellipse((4, 2, w - 5, bottom), fill=255)], glow, 4)
     d = ImageDraw.Draw(img)
-    _rune_ring(d, (6, 2, w - 7, h - 3), color, 2, 16)
-    d.ellipse((13, 14, w - 14, h - 15), outline=tuple(inner) + (255,), width=1)
-    cx, cy = w / 2 - 0.5, h / 2 - 0.5
+    _rune_ring(d, (6, 4, w - 7, bottom - 2), color, 2, 16)
+    d.ellipse((13, 14, w - 14, bottom - 12), outline=tuple(inner) + (255,), width=1)
+    cx, cy = w / 2 - 0.5, (bottom + 2) / 2
+    reach = bottom // 2 - 14
     if emblem == "star":
         pts = []
         for k in range(5):
             a = -math.pi / 2 + k * 4 * math.pi / 5
-            pts.append((cx + 9 * math.cos(a), cy + 30 * math.sin(a)))
+            pts.append((cx + 9 * math.cos(a), cy + reach * math.sin(a)))
         d.line(pts + [pts[0]], fill=tuple(inner) + (255,), width=1)
     else:
-        d.polygon([(cx, cy - 30), (cx + 9, cy), (cx, cy + 30), (cx - 9, cy)], outline=tuple(inner) + (255,))
-        d.line([(cx, cy - 30), (cx, cy + 30)], fill=tuple(inner) + (255,))
+        d.polygon([(cx, cy - reach), (cx + 9, cy), (cx, cy + reach), (cx - 9, cy)],
+                  outline=tuple(inner) + (255,))
+        d.line([(cx, cy - reach), (cx, cy + reach)], fill=tuple(inner) + (255,))
     d.ellipse((cx - 3, cy - 5, cx + 3, cy + 5), fill=tuple(kit.lift(inner, 0.6)) + (255,))
     return img
 
