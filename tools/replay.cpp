@@ -206,20 +206,27 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-// The lengths of the play scene's three lists and the first boss's hit points (-1 without a boss).
+// The lengths of the play scene's three lists, the first boss's hit points, the camera centre the frame
+// was drawn with and the first boss's top-left in map pixels (-1 outside the play scene or without a boss).
 std::string SceneFields() {
   const PlayScene* scene = RunningPlayScene();
-  if (scene == nullptr) return ",\"enemies\":0,\"attacks\":0,\"items\":0,\"bossHp\":-1";
-  float bossHp = -1.0f;
+  if (scene == nullptr) {
+    return ",\"enemies\":0,\"attacks\":0,\"items\":0,\"bossHp\":-1,\"camX\":-1,\"camY\":-1,"
+           "\"bossX\":-1,\"bossY\":-1";
+  }
+  const Enemy* boss = nullptr;
   for (const Enemy& enemy : scene->enemies) {
     if (enemy.isBoss) {
-      bossHp = enemy.hp;
+      boss = &enemy;
       break;
     }
   }
-  char buffer[160];
-  std::snprintf(buffer, sizeof buffer, ",\"enemies\":%zu,\"attacks\":%zu,\"items\":%zu,\"bossHp\":%.9g",
-                scene->enemies.size(), scene->attacks.size(), scene->items.size(), bossHp);
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer,
+                ",\"enemies\":%zu,\"attacks\":%zu,\"items\":%zu,\"bossHp\":%.9g,\"camX\":%d,\"camY\":%d,"
+                "\"bossX\":%d,\"bossY\":%d",
+                scene->enemies.size(), scene->attacks.size(), scene->items.size(), boss ? boss->hp : -1.0f,
+                scene->camX, scene->camY, boss ? boss->x : -1, boss ? boss->y : -1);
   return buffer;
 }
 
