@@ -80,6 +80,18 @@ class PauseMenu : public InPlayMenus {
     player.spGaugeGraph = -1;
   }
 
+  // An active enemy standing at (x, 300) with a red 20 x 20 picture.
+  static Enemy RedEnemyAt(int x) {
+    test::WriteSolidPng("enemy.png", 20, 20, 0xFFFF0000);
+    enemyGraph[3] = LoadImageFromFile("enemy.png");
+    Enemy enemy{};
+    enemy.graphicId = 3;
+    enemy.x = x;
+    enemy.y = 300;
+    enemy.active = 1;
+    return enemy;
+  }
+
   // Opens the pause as the play scene does: in the frame in which S was pressed.
   MenuEnd Pause(const std::string& script, int lastPresent = 100) {
     Begin(script, lastPresent);
@@ -113,16 +125,9 @@ TEST_F(PauseMenu, KeysChooseRowsOnFreshPressesOnly) {
 }
 
 TEST_F(PauseMenu, DrawsRowsAndArrowOverTheDimmedScene) {
-  test::WriteSolidPng("enemy.png", 20, 20, 0xFFFF0000);
-  enemyGraph[3] = LoadImageFromFile("enemy.png");
-  Enemy enemy{};
-  enemy.graphicId = 3;
-  enemy.x = 400;
-  enemy.y = 300;
-  enemy.active = 1;
-  scene.enemies = {enemy};
+  scene.enemies = {RedEnemyAt(400)};
   scene.activeEnemies = 1;
-  // Present 1 shows what the play scene drew; present 2 the menu's first frame, with Down pressed.
+  // Present 1 shows the scene the menu opens over; present 2 the menu's first frame, with Down pressed.
   Pause("1 Down\n", 2);
   EXPECT_EQ(test::PixelAt(405, 305), 0x800000u);
   for (const int y : {100, 150, 200}) EXPECT_TRUE(BoxHas(120, y, 64, 16, kWhite)) << y;
@@ -133,17 +138,9 @@ TEST_F(PauseMenu, DrawsRowsAndArrowOverTheDimmedScene) {
 // The pause opens in a frame whose screen the play scene has cleared: the frame it shows first is the
 // dimmed scene it draws over, not black, and a dying enemy behind it takes no step.
 TEST_F(PauseMenu, FirstFrameShowsTheDimmedSceneAndChangesNothing) {
-  test::WriteSolidPng("enemy.png", 20, 20, 0xFFFF0000);
-  enemyGraph[3] = LoadImageFromFile("enemy.png");
-  Enemy enemy{};
-  enemy.graphicId = 3;
-  enemy.x = 400;
-  enemy.y = 300;
-  enemy.active = 1;
-  Enemy dying = enemy;
-  dying.x = 100;
+  Enemy dying = RedEnemyAt(100);
   dying.frameCounter = -30;
-  scene.enemies = {enemy, dying};
+  scene.enemies = {RedEnemyAt(400), dying};
   scene.activeEnemies = 2;
   ClearScreen();
   Pause("", 1);

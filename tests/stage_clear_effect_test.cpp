@@ -44,6 +44,7 @@ class StageClear : public ::testing::Test {
     MakeTileMap(&scene.stage, 20, 15);
   }
   void TearDown() override {
+    if (savedEnemyGraph) enemyGraph[kEnemySlot] = *savedEnemyGraph;
     for (int k = 0; k < kLetters; ++k) clearGlyphs[k] = savedGlyphs[k];
     for (int32_t& counter : keyHoldFrames) counter = 0;
     ShutdownPlatform();
@@ -77,7 +78,24 @@ class StageClear : public ::testing::Test {
     return found;
   }
 
+  // An active enemy standing at (300, 300) with a green 20 x 20 picture, put in the scene.
+  Enemy& AddGreenEnemy() {
+    if (!savedEnemyGraph) savedEnemyGraph = enemyGraph[kEnemySlot];
+    test::WriteSolidPng("sozai/enemy.png", 20, 20, 0xFF00FF00u);
+    enemyGraph[kEnemySlot] = LoadImageFromFile("sozai/enemy.png", 0);
+    Enemy enemy{};
+    enemy.x = 300;
+    enemy.y = 300;
+    enemy.graphicId = kEnemySlot;
+    enemy.active = 1;
+    scene.enemies.push_back(enemy);
+    scene.activeEnemies = static_cast<int32_t>(scene.enemies.size());
+    return scene.enemies.back();
+  }
+
+  static constexpr int kEnemySlot = 1;
   test::ScratchDir dir;
+  std::optional<int> savedEnemyGraph;
   int savedGlyphs[kLetters] = {};
   PlayerState player{};
   PlayScene scene;
@@ -162,19 +180,9 @@ TEST_F(StageClear, ClosedWindowEndsTheEffectWithItsFailure) {
 
 TEST_F(StageClear, DyingEnemyShowsItsOrdinaryPictureAndStays) {
   // One frame short of finishing its squeeze, carrying event 1.
-  constexpr int kSlot = 1;
-  const int savedGraph = enemyGraph[kSlot];
-  test::WriteSolidPng("sozai/enemy.png", 20, 20, 0xFF00FF00u);
-  enemyGraph[kSlot] = LoadImageFromFile("sozai/enemy.png", 0);
-  Enemy enemy{};
-  enemy.x = 300;
-  enemy.y = 300;
-  enemy.graphicId = kSlot;
-  enemy.active = 1;
+  Enemy& enemy = AddGreenEnemy();
   enemy.frameCounter = -60;
   enemy.eventId = 1;
-  scene.enemies.push_back(enemy);
-  scene.activeEnemies = 1;
 
   bool fullPicture = false;
   EXPECT_EQ(Run("200 -\n1 Z\n",
@@ -184,7 +192,6 @@ TEST_F(StageClear, DyingEnemyShowsItsOrdinaryPictureAndStays) {
                   return true;
                 }),
             0);
-  enemyGraph[kSlot] = savedGraph;
   EXPECT_TRUE(fullPicture);
   ASSERT_EQ(scene.enemies.size(), 1u);
   EXPECT_EQ(scene.activeEnemies, 1);
@@ -195,22 +202,11 @@ TEST_F(StageClear, DyingEnemyShowsItsOrdinaryPictureAndStays) {
 // The effect opens in a frame whose screen the play scene has cleared: its first frame shows the dimmed
 // scene it draws over, without the letters, not black.
 TEST_F(StageClear, FirstFrameShowsTheDimmedScene) {
-  constexpr int kSlot = 1;
-  const int savedGraph = enemyGraph[kSlot];
-  test::WriteSolidPng("sozai/enemy.png", 20, 20, 0xFF00FF00u);
-  enemyGraph[kSlot] = LoadImageFromFile("sozai/enemy.png", 0);
-  Enemy enemy{};
-  enemy.x = 300;
-  enemy.y = 300;
-  enemy.graphicId = kSlot;
-  enemy.active = 1;
-  scene.enemies.push_back(enemy);
-  scene.activeEnemies = 1;
+  AddGreenEnemy();
   ClearScreen();
   EXPECT_EQ(Run("", [](int present) { return present < 1; }), std::nullopt);
   EXPECT_EQ(test::PixelAt(305, 305), 0x008000u);
   EXPECT_EQ(LetterPositions(), std::vector<Point>(kLetters));
-  enemyGraph[kSlot] = savedGraph;
 }
 
 }  // namespace
