@@ -155,7 +155,11 @@ TEST_F(IntermissionMenu, TheSkillRowShowsOnceThePlayerOwnsASkill) {
     PlayerState player = Progress(c.skill);
     std::vector<uint32_t> shown;
     Run(
-        RunIntermissionMenu, &player, "", [&](int present) { if (present == 2) shown = ShownFrame(); }, 2);
+        RunIntermissionMenu, &player, "",
+        [&](int present) {
+          if (present == 2) shown = ShownFrame();
+        },
+        2);
     EXPECT_TRUE(shown == ExpectedMenu(c.rows, 250, 200));
   }
 }
@@ -168,7 +172,10 @@ TEST_F(IntermissionMenu, ThePlayerWalksOffToTheLeftDimmedAfterTheFirstFrame) {
   player.facingLeft = 1;
   std::vector<std::pair<int, uint32_t>> shown;
   Run(
-      RunIntermissionMenu, &player, "", [&](int present) { if (present >= 2) shown.push_back(WalkerEdge()); },
+      RunIntermissionMenu, &player, "",
+      [&](int present) {
+        if (present >= 2) shown.push_back(WalkerEdge());
+      },
       26);
 
   // Frame k shows the pose that frame k - 1 set, one pixel further left each frame.
@@ -188,8 +195,7 @@ TEST_F(IntermissionMenu, ThePlayerWalksOffToTheLeftDimmedAfterTheFirstFrame) {
 
 TEST_F(SkillScreen, OffersMoreSkillsAsTheStagesAdvance) {
   using Rows = std::vector<std::pair<const char*, int>>;
-  const Rows skills = {
-      {"氷の魔弾", 200}, {"つらら落とし(威力＋２)", 250}, {"アイスウェイブ(威力－１)", 300}};
+  const Rows skills = {{"氷の魔弾", 200}, {"つらら落とし(威力＋２)", 250}, {"アイスウェイブ(威力－１)", 300}};
   struct Case {
     int32_t stage;
     int rows;
@@ -200,8 +206,9 @@ TEST_F(SkillScreen, OffersMoreSkillsAsTheStagesAdvance) {
     PlayerState player = Progress(0);
     std::vector<uint32_t> shown;
     // Up on the first skill wraps to the last one offered, and Z takes it.
-    const ScreenEnd end = Run(RunSkillScreen, &player, "1 -\n1 Up\n1 Z\n",
-                              [&](int present) { if (present == 2) shown = ShownFrame(); });
+    const ScreenEnd end = Run(RunSkillScreen, &player, "1 -\n1 Up\n1 Z\n", [&](int present) {
+      if (present == 2) shown = ShownFrame();
+    });
     EXPECT_EQ(end.result, 1);
     EXPECT_EQ(end.frames, 3);
     EXPECT_EQ(player.skill, c.rows);

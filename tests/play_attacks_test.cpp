@@ -190,9 +190,8 @@ TEST_F(PlayAttacks, ThePlayersRequestMakesOneAttackAtTheSnapshot) {
     int32_t kind;
     float fx, fy;
   } cases[] = {
-      {0, true, -1, 0, 0},        {1, true, 0, 400, 300},      {1, false, 0, 430, 300},
-      {6, true, 6, 400, 265},     {14, true, 14, 304, 204},    {14, false, 14, 450, 204},
-      {23, true, 23, 400, 300},
+      {0, true, -1, 0, 0},      {1, true, 0, 400, 300},    {1, false, 0, 430, 300},  {6, true, 6, 400, 265},
+      {14, true, 14, 304, 204}, {14, false, 14, 450, 204}, {23, true, 23, 400, 300},
   };
   for (const auto& c : cases) {
     scene.attacks.clear();
@@ -291,9 +290,7 @@ TEST_F(PlayAttacks, ClawBreaksTwoBlocksReleasingPickupsAfterTheActivatedItems) {
   EXPECT_EQ(scene.activeItems, 4);
   EXPECT_EQ(scene.items[0].life, -2);
   EXPECT_EQ(scene.items[1].life, -2);
-  const struct {
-    int32_t type, x;
-  } released[] = {{ItemHpPickup, 320}, {ItemSpPickup, 352}};
+  const struct { int32_t type, x; } released[] = {{ItemHpPickup, 320}, {ItemSpPickup, 352}};
   for (int k = 0; k < 2; ++k) {
     const StageItem& pickup = scene.items[2 + k];
     EXPECT_EQ(pickup.type, released[k].type) << k;
@@ -317,12 +314,19 @@ TEST_F(PlayAttacks, EnemyAttacksTestThePlayerOnlyWhileItIsNotInvincible) {
     int32_t invincible;
     float hp;
   } cases[] = {
-      {"the first hit shields from the second", {MakeAttack(1, 2, 1, 0, 3), MakeAttack(1, 2, 1, 0, 3)}, 0, 19},
+      {"the first hit shields from the second",
+       {MakeAttack(1, 2, 1, 0, 3), MakeAttack(1, 2, 1, 0, 3)},
+       0,
+       19},
       {"a hit that leaves no invincibility lets the next hit",
-       {MakeAttack(10, 2, 1, 0, 3), MakeAttack(1, 2, 1, 0, 3)}, 0, 18},
+       {MakeAttack(10, 2, 1, 0, 3), MakeAttack(1, 2, 1, 0, 3)},
+       0,
+       18},
       {"invincible before the pass", {MakeAttack(1, 2, 1, 0, 3)}, 1, 20},
-      {"neither the player's attack nor an untyped one", {MakeAttack(1, 1, 1, 0, 3), MakeAttack(1, 0, 1, 0, 3)},
-       0, 20},
+      {"neither the player's attack nor an untyped one",
+       {MakeAttack(1, 1, 1, 0, 3), MakeAttack(1, 0, 1, 0, 3)},
+       0,
+       20},
   };
   for (const auto& c : cases) {
     scene.attacks = c.attacks;

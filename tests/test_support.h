@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_loop.h"
 #include "frame.h"
 #include "headless.h"
 #include "platform.h"
-#include "app/scene_loop.h"
 #include "stage/enemies.h"
 
 namespace test {

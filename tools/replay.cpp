@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_loop.h"
 #include "frame.h"
 #include "headless.h"
-#include "app/scene_loop.h"
 #include "stage/play_scene.h"
 #include "stage/player.h"
 
@@ -245,7 +245,8 @@ std::string TraceLine(int frame, const PlayerState& p, const std::vector<std::st
     if (i > 0) line += ',';
     line += JsonString(sounds[i]);
   }
-  std::snprintf(buffer, sizeof buffer, "],\"hash\":\"%016llx\"", static_cast<unsigned long long>(HashFrame()));
+  std::snprintf(buffer, sizeof buffer, "],\"hash\":\"%016llx\"",
+                static_cast<unsigned long long>(HashFrame()));
   line += buffer;
   line += SceneFields();
   line += "}\n";

@@ -115,6 +115,7 @@ void DrawAttacks(PlayScene* scene) {
   const float left = static_cast<float>(scene->camX - 640);
   const float right = static_cast<float>(scene->camX + 640);
   for (Attack& attack : scene->attacks) {
-    if (attack.age >= 0 && left < attack.fx && attack.fx < right) DrawAttack(&attack, scene->camX, scene->camY);
+    if (attack.age >= 0 && left < attack.fx && attack.fx < right)
+      DrawAttack(&attack, scene->camX, scene->camY);
   }
 }

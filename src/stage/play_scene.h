@@ -47,5 +47,4 @@ void ActivateObjects(PlayScene* scene, int32_t px);
 
 // Builds the stage's enemies and items anew from its object list, inactive, in list order.
 void ResetStageObjects(PlayerState* player, std::vector<Attack>* attacks, std::vector<Enemy>* enemies,
-                       std::vector<StageItem>* items,
-                       StageData* stage);
+                       std::vector<StageItem>* items, StageData* stage);

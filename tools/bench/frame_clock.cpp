@@ -24,10 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_loop.h"
 #include "frame.h"
 #include "headless.h"
 #include "platform.h"
-#include "app/scene_loop.h"
 #include "stage/enemies.h"
 #include "stage/play_scene.h"
 #include "stage/player.h"

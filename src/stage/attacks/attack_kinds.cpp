@@ -137,7 +137,8 @@ void AimThrow(Attack* a, float v, float tx, float ty) {
 
 // Thrown with a lead: ten frames of the attack's own speed beyond the player, ten of the player's fall.
 void ThrowWithLead(Attack* a, float v, const PlayerState* player) {
-  AimThrow(a, v, static_cast<float>(player->x) + 10.0f * v, static_cast<float>(player->y) + 10.0f * player->vy);
+  AimThrow(a, v, static_cast<float>(player->x) + 10.0f * v,
+           static_cast<float>(player->y) + 10.0f * player->vy);
 }
 
 // The angle from the attack to the player's top-left corner, as the screen sees it (y downward).

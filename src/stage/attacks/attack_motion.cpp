@@ -32,7 +32,8 @@ int32_t Spawn(Attack* a, int32_t kind, float x, float y, float width = 0.0f) {
 }
 
 void SetSlot(Attack* a, int32_t slot, int32_t kind, float width, uint8_t facingLeft) {
-  const float row[6] = {a->fx, a->fy, static_cast<float>(kAttackByEnemy), static_cast<float>(kind), width, 0.0f};
+  const float row[6] = {a->fx, a->fy, static_cast<float>(kAttackByEnemy), static_cast<float>(kind),
+                        width, 0.0f};
   for (int i = 0; i < 6; ++i) a->spawnSlots[slot][i] = row[i];
   a->spawnSlotFacing[slot] = facingLeft;
 }
@@ -95,7 +96,8 @@ void HomingStep(Attack* a, const PlayerState* player) {
 // and is halved while the heading is within param[2] of the target. The missile takes the short way
 // round; the pink shot does not, and may turn the long way.
 void TurnToward(Attack* a, const PlayerState* player, bool shortWay) {
-  const float target = std::atan2(static_cast<float>(player->y) - a->fy, static_cast<float>(player->x) - a->fx);
+  const float target =
+      std::atan2(static_cast<float>(player->y) - a->fy, static_cast<float>(player->x) - a->fx);
   float* p = a->param;
   if (shortWay) {
     if (p[3] - target > 3.1415f) p[3] -= 6.283f;

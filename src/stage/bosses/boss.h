@@ -18,7 +18,7 @@ struct BossFrame {
   int32_t px, py;  // the player's top-left corner
   int32_t mapW;    // the map's size in pixels
   int32_t mapH;
-  float gravity;   // G: the gravity of the pattern's first slot
+  float gravity;  // G: the gravity of the pattern's first slot
 };
 
 // The words of the state steps.
