@@ -305,8 +305,8 @@ def standing_circle(color, glow, inner, emblem, w=24, h=96, ring_h=80):
     facing left (a picture never reaches left of the caster's left edge), and sends its shots from that
     same edge. So the circle is narrow, about a hand's width, and covers the front of a caster facing
     left rather than her whole body. The picture's height sets where the lower shots start and stays as
-    the game needs it; the ring fills only the top ring_h rows, a standing caster's height, so that it
-    does not reach into the floor under her feet."""
+    the game needs it; the ring fills only the top ring_h rows, at most a standing caster's height, so
+    that it does not reach into the floor under her feet."""
     img = kit.new(w, h)
     bottom = ring_h - 1
     _glow(img, [lambda d: d.ellipse((2, 2, w - 3, bottom - 2), fill=255)], glow, 2)
@@ -325,7 +325,8 @@ def standing_circle(color, glow, inner, emblem, w=24, h=96, ring_h=80):
         d.polygon([(cx, cy - reach), (cx + 3, cy), (cx, cy + reach), (cx - 3, cy)],
                   outline=tuple(inner) + (255,))
     d.ellipse((cx - 2, cy - 4, cx + 2, cy + 4), fill=tuple(kit.lift(inner, 0.6)) + (255,))
-    img.paste(kit.CLEAR, (0, ring_h, w, h))  # the glow's fringe, below her feet
+    if ring_h < h:
+        img.paste(kit.CLEAR, (0, ring_h, w, h))  # the glow's fringe, below her feet
     return img
 
 
@@ -753,7 +754,10 @@ def pictures():
         "koorianime.png": ice_ground_sheet(),
         "syake.png": salmon(),
         "mahoujinA.png": standing_circle(rgb("#5ae07a"), rgb("#2aa04a"), rgb("#d0ffd8"), "diamond"),
-        "mahoujinS.png": standing_circle(rgb("#7ab8ff"), rgb("#2a5ad8"), rgb("#e0f0ff"), "star"),
+        # Kanata's level shot sends its second beam and its last stars from 10 rows above the circle's
+        # bottom: at 70 rows that is 20 px above her feet, in the body of a player standing on her floor.
+        "mahoujinS.png": standing_circle(rgb("#7ab8ff"), rgb("#2a5ad8"), rgb("#e0f0ff"), "star",
+                                         h=70, ring_h=70),
         "tama-pin.png": pin(),
         "tama-hosi.png": star_shot(),
         "tamalong2.png": beam(200, 10, rgb("#ff5aa8"), rgb("#ffc0e0")),
